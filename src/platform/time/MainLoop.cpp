@@ -1,0 +1,88 @@
+#include "platform/time/MainLoop.h"
+
+#include "platform/time/Frame.h"
+#include "platform/time/Scheduler.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+#include <algorithm>
+
+namespace brisko {
+namespace {
+
+/// Real time that work in flight is given before game time goes on without it.
+constexpr int PATIENCE_MS = 10'000;
+/// Keeps a call that keeps posting itself from stopping the manual clock.
+constexpr int MAX_ROUNDS_PER_INSTANT = 1000;
+
+Milliseconds nextFrameTime = 0;
+
+/// Frames lie on a fixed grid; those that a busy device misses are dropped.
+Milliseconds firstFrameAfter(Milliseconds time) {
+    const Milliseconds index = time * Frame::RATE / 1000 + 1;
+    return (index * 1000 + Frame::RATE - 1) / Frame::RATE;
+}
+
+bool isCallDue(std::optional<Milliseconds> due) {
+    return due && *due <= Clock::now();
+}
+
+} // namespace
+
+Milliseconds MainLoop::nextDue() {
+    return std::min(nextFrameTime, Scheduler::nextDue().value_or(nextFrameTime));
+}
+
+void MainLoop::runDue() {
+    Scheduler::runDue();
+    if (Clock::now() < nextFrameTime)
+        return;
+    nextFrameTime = firstFrameAfter(Clock::now());
+    Frame::getInstance().tick();
+}
+
+int MainLoop::run() {
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    const auto arm = [&timer] { timer.start(int(std::max<Milliseconds>(nextDue() - Clock::now(), 0))); };
+    QObject::connect(&timer, &QTimer::timeout, [&arm] {
+        runDue();
+        arm();
+    });
+
+    const Object running;
+    Scheduler::setWakeHandler({&running, arm});
+    arm();
+    return QCoreApplication::exec();
+}
+
+void MainLoop::settle() {
+    const QDeadlineTimer patience(PATIENCE_MS);
+    for (int rounds = 0; rounds < MAX_ROUNDS_PER_INSTANT;) {
+        if (isCallDue(Scheduler::nextDue())) {
+            Scheduler::runDue();
+            ++rounds;
+        } else if (PendingWork::any() && !patience.hasExpired()) {
+            QTimer wakeUp;
+            wakeUp.start(5);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            return;
+        }
+    }
+}
+
+void MainLoop::advance(Milliseconds duration) {
+    const Milliseconds end = Clock::now() + duration;
+    settle();
+    while (Clock::now() < end) {
+        Clock::set(std::clamp(nextDue(), Clock::now() + 1, end));
+        runDue();
+        settle();
+    }
+}
+
+} // namespace brisko

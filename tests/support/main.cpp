@@ -1,0 +1,33 @@
+#include "platform/core/Diagnostics.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Random.h"
+#include "tests/support/UncaughtErrors.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+// Fontconfig and Qt's plug-ins keep what they load until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libglib\nleak:libgobject\nleak:libdbus\nleak:libQt6DBus\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+/// Every test runs without a display, on a manual clock and with repeatable chance.
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_NO_GLIB", "1");
+    const QGuiApplication application(argc, argv);
+    brisko::Clock::useManual();
+    brisko::Random::seed(1);
+    brisko::addUncaughtErrorHandler(&brisko::test::UncaughtErrors::report);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,17 @@
+#include "framework/core/ArrayList.h"
+
+namespace brisko {
+
+int ArrayListBase::indexOfItem(const ListItem& item) const {
+    for (int index = 0; index < length(); ++index) {
+        if (itemAt(index) == item)
+            return index;
+    }
+    return -1;
+}
+
+void ArrayListBase::updataItemAt(int index) {
+    updataItemAtCallBK(index);
+}
+
+} // namespace brisko

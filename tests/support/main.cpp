@@ -1,6 +1,8 @@
 #include "platform/core/Diagnostics.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
+#include "tests/support/BuildFolders.h"
+#include "tests/support/TemporaryDevice.h"
 #include "tests/support/UncaughtErrors.h"
 
 #include <QGuiApplication>
@@ -17,7 +19,7 @@ extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
 
-/// Every test runs without a display, on a manual clock and with repeatable chance.
+/// Every test runs without a display, on a temporary device, on a manual clock and with repeatable chance.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_NO_GLIB", "1");
     const QGuiApplication application(argc, argv);
+    const brisko::test::TemporaryDevice device(brisko::DeviceKind::Desktop, brisko::test::bundleFolder());
     brisko::Clock::useManual();
     brisko::Random::seed(1);
     brisko::addUncaughtErrorHandler(&brisko::test::UncaughtErrors::report);

@@ -1,0 +1,32 @@
+#include "platform/io/Store.h"
+
+#include "platform/io/Encoding.h"
+#include "platform/io/Folders.h"
+#include "platform/io/Json.h"
+#include "platform/io/WholeFile.h"
+
+#include <QFile>
+
+namespace brisko::Store {
+
+namespace {
+
+QString pathOf(const QString& key) {
+    return Folders::current().stores + '/' + encodeURIComponent(key) + ".json";
+}
+
+} // namespace
+
+QJsonObject read(const QString& key) {
+    return Json::parse(QString::fromUtf8(readWholeFile(pathOf(key)).value_or(""))).toObject();
+}
+
+bool write(const QString& key, const QJsonObject& record) {
+    return !writeWholeFile(pathOf(key), Json::write(record).toUtf8());
+}
+
+void remove(const QString& key) {
+    QFile::remove(pathOf(key));
+}
+
+} // namespace brisko::Store

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+/// Small records of named fields, each kept on the device under its own key. Not for secrets:
+/// those go to the Keyring.
+namespace brisko::Store {
+
+/// Empty when nothing, or nothing legible, is stored.
+QJsonObject read(const QString& key);
+
+/// Replaces the record at once and atomically. False when it could not be written.
+bool write(const QString& key, const QJsonObject& record);
+
+void remove(const QString& key);
+
+} // namespace brisko::Store

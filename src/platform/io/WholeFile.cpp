@@ -1,0 +1,26 @@
+#include "platform/io/WholeFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace brisko {
+
+std::optional<QByteArray> readWholeFile(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
+}
+
+std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes) {
+    if (!QFileInfo(path).dir().mkpath("."))
+        return "The folder cannot be made";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+} // namespace brisko

@@ -1,0 +1,118 @@
+#include "platform/net/HttpClient.h"
+
+#include "platform/time/Scheduler.h"
+
+#include <QCoreApplication>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+namespace brisko {
+
+namespace {
+
+QNetworkRequest toNetworkRequest(const HttpRequest& request, const QUrl& url) {
+    QNetworkRequest result(url);
+    result.setTransferTimeout(request.timeoutMs);
+    result.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    if (request.method == HttpRequest::Method::Post)
+        result.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    for (const auto& [name, value] : request.headers)
+        result.setRawHeader(name, value);
+    return result;
+}
+
+/// One request in flight. It is a child of its reply, and goes when that does.
+class Transfer : public QObject {
+public:
+    Transfer(QNetworkReply* reply, qint64 sizeLimit, HttpClient::Done done, HttpClient::Progress progress)
+        : QObject(reply), reply_(reply), sizeLimit_(sizeLimit), done_(std::move(done)), progress_(std::move(progress)) {
+        connect(reply, &QNetworkReply::readyRead, this, &Transfer::receive);
+        connect(reply, &QNetworkReply::finished, this, &Transfer::finish);
+    }
+
+private:
+    void receive() {
+        if (!reply_->isOpen())
+            return;
+        body_ += reply_->readAll();
+        if (body_.size() > sizeLimit_) {
+            reply_->abort();
+        } else if (progress_) {
+            const qint64 total = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            Scheduler::post(
+                {unowned, [progress = progress_, loaded = body_.size(), total] { progress(loaded, total); }});
+        }
+    }
+
+    void finish() {
+        if (!pending_)
+            return;
+        const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        HttpResponse response{.status = status, .error = describeFailure(status)};
+        if (response.ok())
+            response.body = std::move(body_);
+        Scheduler::post({unowned, [done = std::move(done_), response] { done(response); }});
+        pending_.reset();
+        reply_->deleteLater();
+    }
+
+    /// Qt's own error texts quote the address.
+    QString describeFailure(int status) const {
+        if (body_.size() > sizeLimit_)
+            return "The reply is too large";
+        if (status != 0 && status / 100 != 2)
+            return "HTTP status " + QString::number(status);
+        if (reply_->error() == QNetworkReply::OperationCanceledError)
+            return "The request timed out";
+        if (reply_->error() != QNetworkReply::NoError)
+            return QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply_->error());
+        return {};
+    }
+
+    QNetworkReply* reply_;
+    qint64 sizeLimit_;
+    HttpClient::Done done_;
+    HttpClient::Progress progress_;
+    QByteArray body_;
+    std::optional<PendingWork> pending_{std::in_place};
+};
+
+class NetworkHttpClient : public HttpClient {
+public:
+    void send(const HttpRequest& request, Done done, Progress progress) override {
+        const QUrl url(request.url);
+        if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) {
+            Scheduler::post({unowned, [done] { done({.error = "Not a web address"}); }});
+            return;
+        }
+        if (!network_)
+            network_ = new QNetworkAccessManager(QCoreApplication::instance());
+        QNetworkReply* reply = request.method == HttpRequest::Method::Post
+                                   ? network_->post(toNetworkRequest(request, url), request.body)
+                                   : network_->get(toNetworkRequest(request, url));
+        new Transfer(reply, request.sizeLimit, std::move(done), std::move(progress));
+    }
+
+private:
+    QPointer<QNetworkAccessManager> network_;
+};
+
+std::shared_ptr<HttpClient>& installed() {
+    static std::shared_ptr<HttpClient> client = std::make_shared<NetworkHttpClient>();
+    return client;
+}
+
+} // namespace
+
+HttpClient& HttpClient::current() {
+    return *installed();
+}
+
+std::shared_ptr<HttpClient> HttpClient::install(std::shared_ptr<HttpClient> client) {
+    return std::exchange(installed(), std::move(client));
+}
+
+} // namespace brisko

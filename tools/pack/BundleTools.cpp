@@ -1,15 +1,15 @@
 #include "pack/BundleTools.h"
 
-#include "framework/loader/Scramble.h"
+#include "framework/load/Scramble.h"
 #include "pack/Archive.h"
 #include "pack/DigestList.h"
 #include "pack/Files.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QFile>
 
 namespace brisko::pack {
 namespace {

@@ -23,9 +23,7 @@ public:
             values_[i] = static_cast<float>(pixels[i] >> shift & 0xFF) / 255;
     }
 
-    float at(int x, int y) const {
-        return x < 0 || y < 0 || x >= width_ || y >= height_ ? 0 : values_[y * width_ + x];
-    }
+    float at(int x, int y) const { return x < 0 || y < 0 || x >= width_ || y >= height_ ? 0 : values_[y * width_ + x]; }
 
     /// Three box passes each way come close to a Gaussian that fades out over 1.5 × `radius`.
     Plane& blur(double radius) {
@@ -114,8 +112,7 @@ double noiseAt(double x, double y) {
     const auto row = static_cast<unsigned>(y);
     const double across = smooth(x - column);
     return std::lerp(std::lerp(corner(column, row), corner(column + 1, row), across),
-                     std::lerp(corner(column, row + 1), corner(column + 1, row + 1), across),
-                     smooth(y - row));
+                     std::lerp(corner(column, row + 1), corner(column + 1, row + 1), across), smooth(y - row));
 }
 
 } // namespace
@@ -176,8 +173,7 @@ void bevel(QImage& picture, double radius, double depth) {
     height.blur(radius);
     const double gain = depth * (radius + 1) * 0.45;
     mapPixels(picture, [&](QRgb pixel, int x, int y) {
-        const QPointF downhill(height.at(x - 1, y) - height.at(x + 1, y),
-                               height.at(x, y - 1) - height.at(x, y + 1));
+        const QPointF downhill(height.at(x - 1, y) - height.at(x + 1, y), height.at(x, y - 1) - height.at(x, y + 1));
         return lit(pixel, std::clamp(QPointF::dotProduct(downhill, TO_LIGHT) * gain, -STRONGEST, STRONGEST));
     });
 }

@@ -88,7 +88,8 @@ private:
         return 2;
     }
 
-    template <int (Host::*method)()> void offer(const char* name) {
+    template <int (Host::*method)()>
+    void offer(const char* name) {
         const lua_CFunction call = [](lua_State* lua) {
             try {
                 return (static_cast<Host*>(lua_touserdata(lua, lua_upvalueindex(1)))->*method)();

@@ -40,16 +40,11 @@ QByteArray Recipe::hash() const {
 
 QByteArray Recipe::make() const try {
     switch (kind) {
-    case Kind::Png:
-        return encode(renderMarkup(source), "PNG", PNG_QUALITY);
-    case Kind::Jpeg:
-        return encode(renderMarkup(source), "JPEG", JPEG_QUALITY);
-    case Kind::Mp3:
-        return encodeMp3(synthesiseWav(source));
-    case Kind::Wav:
-        return synthesiseWav(source);
-    case Kind::Copy:
-        break;
+    case Kind::Png: return encode(renderMarkup(source), "PNG", PNG_QUALITY);
+    case Kind::Jpeg: return encode(renderMarkup(source), "JPEG", JPEG_QUALITY);
+    case Kind::Mp3: return encodeMp3(synthesiseWav(source));
+    case Kind::Wav: return synthesiseWav(source);
+    case Kind::Copy: break;
     }
     return source;
 } catch (const PackError& error) {

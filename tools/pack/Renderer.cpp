@@ -101,9 +101,9 @@ void applyEffects(QImage& layer, Node effect, double scale) {
 
 QPainter::CompositionMode blendOf(Node effect) {
     static const QHash<QString, QPainter::CompositionMode> modes{
-        {"", QPainter::CompositionMode_SourceOver},       {"add", QPainter::CompositionMode_Plus},
-        {"multiply", QPainter::CompositionMode_Multiply}, {"screen", QPainter::CompositionMode_Screen},
-        {"overlay", QPainter::CompositionMode_Overlay},   {"atop", QPainter::CompositionMode_SourceAtop},
+        {"", QPainter::CompositionMode_SourceOver},         {"add", QPainter::CompositionMode_Plus},
+        {"multiply", QPainter::CompositionMode_Multiply},   {"screen", QPainter::CompositionMode_Screen},
+        {"overlay", QPainter::CompositionMode_Overlay},     {"atop", QPainter::CompositionMode_SourceAtop},
         {"erase", QPainter::CompositionMode_DestinationOut}};
     const QString name = effect.attribute("blend").value();
     if (!modes.contains(name))

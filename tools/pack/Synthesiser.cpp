@@ -41,8 +41,10 @@ struct Sweep {
 class Oscillator {
 public:
     explicit Oscillator(const QJsonObject& note) : noise_(note["seed"].toInt(1)) {
-        static const QHash<QString, Wave> waves{{"sine", Wave::Sine}, {"triangle", Wave::Triangle},
-                                                {"square", Wave::Square}, {"saw", Wave::Saw},
+        static const QHash<QString, Wave> waves{{"sine", Wave::Sine},
+                                                {"triangle", Wave::Triangle},
+                                                {"square", Wave::Square},
+                                                {"saw", Wave::Saw},
                                                 {"noise", Wave::Noise}};
         const QString name = note["wave"].toString();
         if (!waves.contains(name))
@@ -55,16 +57,11 @@ public:
         phase_ += step_;
         phase_ -= std::floor(phase_);
         switch (wave_) {
-        case Wave::Sine:
-            return std::sin(TAU * phase_);
-        case Wave::Triangle:
-            return 4 * std::abs(phase_ - 0.5) - 1;
-        case Wave::Square:
-            return saw(phase_) - saw(phase_ < 0.5 ? phase_ + 0.5 : phase_ - 0.5);
-        case Wave::Saw:
-            return saw(phase_);
-        case Wave::Noise:
-            break;
+        case Wave::Sine: return std::sin(TAU * phase_);
+        case Wave::Triangle: return 4 * std::abs(phase_ - 0.5) - 1;
+        case Wave::Square: return saw(phase_) - saw(phase_ < 0.5 ? phase_ + 0.5 : phase_ - 0.5);
+        case Wave::Saw: return saw(phase_);
+        case Wave::Noise: break;
         }
         return 2.0 * static_cast<double>(noise_()) / std::minstd_rand::max() - 1;
     }
@@ -179,8 +176,7 @@ QByteArray wavOf(const Samples& mix, double volume) {
     out << 36 + dataSize;
     out.writeRawData("WAVEfmt ", 8);
     // Chunk size, PCM, one channel, frames and bytes a second, bytes a frame, bits a sample.
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(RATE) << quint32(2 * RATE) << quint16(2)
-        << quint16(16);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(RATE) << quint32(2 * RATE) << quint16(2) << quint16(16);
     out.writeRawData("data", 4);
     out << dataSize;
     for (const double sample : mix)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObject.h"
+
+namespace brisko {
+
+/// Shows a picture, always smoothed. Its whole rectangle takes taps.
+class Bitmap : public DisplayObject {
+public:
+    explicit Bitmap(BitmapData* data = nullptr);
+    ~Bitmap() override;
+
+    BitmapData* bitmapData() const { return data_; }
+    void setBitmapData(BitmapData* data);
+
+    /// With a grid, setWidth() and setHeight() stretch only the grid's rectangle and the edges beside it; the corners
+    /// keep their size.
+    const std::optional<QRect>& scale9Grid() const { return grid_; }
+    void setScale9Grid(const std::optional<QRect>& grid);
+
+    void setWidth(double width) override;
+    void setHeight(double height) override;
+
+protected:
+    QRectF contentBounds() const override;
+    void paintContent(QPainter& painter) const override;
+
+private:
+    friend class BitmapData;
+
+    void stretch(std::optional<int>& side, double length);
+
+    Ref<BitmapData> data_;
+    std::optional<QRect> grid_;
+    std::optional<int> slicedWidth_;
+    std::optional<int> slicedHeight_;
+};
+
+} // namespace brisko

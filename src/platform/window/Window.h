@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Object.h"
+
+#include <QString>
+#include <memory>
+
+namespace brisko {
+
+class BitmapData;
+class StageWidget;
+
+/// The desktop window that shows the stage. A QApplication must exist.
+class Window {
+public:
+    /// Opens as large as the stage, or smaller when the screen demands it.
+    Window(const QString& title, const BitmapData* icon);
+    ~Window();
+
+private:
+    std::unique_ptr<StageWidget> widget_;
+};
+
+} // namespace brisko

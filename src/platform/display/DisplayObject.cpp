@@ -196,6 +196,10 @@ QRectF DisplayObject::getBounds(const DisplayObject* space) const {
     return toSpace.mapRect(localBounds());
 }
 
+QRectF DisplayObject::shownBounds() const {
+    return stageTransform().mapRect(paintBounds());
+}
+
 bool DisplayObject::hitTestPoint(QPointF stagePoint) const {
     return HitTest::touches(*this, globalToLocal(stagePoint));
 }

@@ -102,6 +102,8 @@ public:
     QPointF globalToLocal(QPointF point) const;
     /// The extent of its content and of its children, hidden ones too, in the coordinates of `space` (null: the stage).
     QRectF getBounds(const DisplayObject* space) const;
+    /// The extent on the stage of what it and its visible descendants paint, before any ancestor clips it.
+    QRectF shownBounds() const;
     /// Whether anything that it or a visible descendant draws lies at the stage point. A transparent fill counts.
     bool hitTestPoint(QPointF stagePoint) const;
 

@@ -1,0 +1,166 @@
+#include "platform/display/Bitmap.h"
+#include "platform/display/Damage.h"
+#include "platform/display/Screen.h"
+#include "platform/display/Stage.h"
+#include "platform/display/StripWindow.h"
+#include "platform/time/MainLoop.h"
+#include "platform/time/Random.h"
+
+#include <gtest/gtest.h>
+
+namespace brisko {
+namespace {
+
+constexpr QRgb BLACK = 0xFF000000;
+constexpr QRgb RED = 0xFFFF0000;
+constexpr QRgb BLUE = 0xFF0000FF;
+
+Sprite* addBox(Sprite& parent, const QRectF& frame, Rgb color = RED) {
+    auto* box = parent.addNew<Sprite>();
+    box->setPosition(frame.topLeft());
+    box->graphics().beginFill(color).drawRect(0, 0, frame.width(), frame.height());
+    return box;
+}
+
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), a.bytesPerLine()) != 0)
+            for (int i = 0; i < a.bytesPerLine(); ++i)
+                largest = std::max(largest, std::abs(a.constScanLine(y)[i] - b.constScanLine(y)[i]));
+    return largest;
+}
+
+void changeAtRandom(Sprite& sprite, Sprite& other) {
+    switch (Random::below(11)) {
+    case 0: return sprite.setPosition(QPointF(Random::below(120), Random::below(120)));
+    case 1: return sprite.setVisible(!sprite.visible() || Random::below(2));
+    case 2: return sprite.setAlpha(Random::below(5) / 4.0);
+    case 3: return sprite.setScaleX(Random::below(2) ? -1 : 2);
+    case 4: return sprite.setFilters(Random::below(2) ? Filters{DropShadowFilter{}, GlowFilter{}} : Filters{});
+    case 5: return sprite.setClipRect(Random::below(2) ? std::optional(QRectF(0, 0, 60, 60)) : std::nullopt);
+    case 6: return sprite.removeFromParent();
+    case 7: return sprite.setRotation(90 * Random::below(4));
+    case 8: sprite.graphics().clear().beginFill(Random::below(1 << 24)).drawRect(0, 0, Random::below(80), 40); break;
+    default:
+        if (!sprite.contains(&other))
+            other.addChildAt(&sprite, Random::below(3));
+    }
+}
+
+TEST(Painting, WhatChangedGivesTheSamePixelsAsEverything) {
+    Stage& stage = Stage::getInstance();
+    stage.setStageSize({240, 240});
+    std::vector<Ref<Sprite>> sprites;
+    for (int i = 0; i < 12; ++i)
+        sprites.emplace_back(addBox(stage, QRectF(i * 15, i * 15, 50, 50), Random::below(1 << 24)));
+    const auto any = [&]() -> Sprite& { return *sprites[Random::below(int(sprites.size()))]; };
+
+    Screen screen;
+    for (int frame = 0; frame < 1500; ++frame) {
+        for (int changes = Random::below(4); changes > 0; --changes)
+            changeAtRandom(any(), Random::below(2) ? any() : stage);
+        screen.update();
+        ASSERT_EQ(largestDifference(screen.image(), Screen::photograph()), 0) << "in frame " << frame;
+    }
+}
+
+TEST(Painting, OnlyWhatCanBeSeenToChangeIsPainted) {
+    Sprite* strip = addBox(Stage::getInstance(), {100, 100, 200, 30});
+    strip->setClipRect(QRectF(0, 0, 200, 30));
+    Sprite* words = addBox(*strip, {0, 0, 900, 30});
+    Sprite* hidden = addBox(Stage::getInstance(), {0, 0, 640, 960});
+    Sprite* insideHidden = addBox(*hidden, {0, 0, 50, 50});
+    hidden->setVisible(false);
+    Damage::take();
+
+    insideHidden->setX(10);
+    strip->setX(100);
+    EXPECT_TRUE(Damage::take().isEmpty());
+    words->setX(-40);
+    EXPECT_EQ(Damage::take().boundingRect(), QRect(98, 98, 204, 34));
+}
+
+TEST(Painting, FiltersChangeThePixelsTheyShould) {
+    struct Case {
+        Filter filter;
+        QPoint at;
+        QRgb expected;
+    };
+    const Case cases[] = {
+        {GlowFilter{.color = BLUE, .strength = 8}, {99, 120}, BLUE},
+        {GlowFilter{.color = BLUE, .strength = 8}, {100, 120}, RED},
+        {GlowFilter{.color = BLUE, .strength = 8, .inner = true}, {100, 120}, BLUE},
+        {GlowFilter{.color = BLUE, .strength = 8, .inner = true}, {99, 120}, BLACK},
+        {DropShadowFilter{.distance = 20, .angle = 0, .color = BLUE}, {150, 120}, BLUE},
+        {BlurFilter{.blurX = 2, .blurY = 0}, {99, 120}, 0xFF550000},
+        {ColorMatrixFilter{{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}}, {120, 120}, BLUE},
+    };
+    Sprite* box = addBox(Stage::getInstance(), {100, 100, 40, 40});
+    for (const Case& each : cases) {
+        box->setFilters({each.filter});
+        EXPECT_EQ(Screen::photograph().pixel(each.at), each.expected) << "case " << &each - cases;
+    }
+}
+
+TEST(Bitmap, NineSliceKeepsItsCornersAndFollowsItsPixels) {
+    const Ref<BitmapData> data = make<BitmapData>(30, 30, RED);
+    data->draw(*make<BitmapData>(10, 10, BLUE), QTransform::fromTranslate(10, 10));
+    auto* bitmap = Stage::getInstance().addNew<Bitmap>(data);
+    bitmap->setScale9Grid(QRect(10, 10, 10, 10));
+    bitmap->setWidth(200);
+    bitmap->setHeight(100);
+
+    Screen screen;
+    screen.update();
+    EXPECT_EQ(screen.image().pixel(10, 10), BLUE);
+    EXPECT_EQ(screen.image().pixel(189, 89), BLUE);
+    EXPECT_EQ(screen.image().pixel(190, 89), RED);
+
+    data->dispose();
+    screen.update();
+    EXPECT_EQ(screen.image().pixel(10, 10), BLACK);
+}
+
+TEST(BitmapData, FindsItsOpaquePartAndRefusesForeignBytes) {
+    const Ref<BitmapData> data = make<BitmapData>(50, 50);
+    EXPECT_TRUE(data->opaqueBounds().isEmpty());
+    const Ref<Sprite> source = make<Sprite>();
+    addBox(*source, {5, 10, 20, 30});
+    data->draw(*source);
+    EXPECT_EQ(data->opaqueBounds(), QRect(5, 10, 20, 30));
+
+    EXPECT_FALSE(BitmapData::decode("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"));
+    EXPECT_FALSE(BitmapData::decode("\x89PNG\r\n\x1a\n cut short"));
+}
+
+TEST(StripWindow, ShowsTheStripWrappedAround) {
+    const Ref<Sprite> strip = make<Sprite>();
+    addBox(*strip, {0, 0, 20, 20}, RED);
+    addBox(*strip, {0, 20, 20, 20}, BLUE);
+    Stage::getInstance().addNew<StripWindow>(strip, QSize(20, 20));
+    strip->setY(3 * 40 + 5);
+    MainLoop::advance(40);
+
+    const QImage shown = Screen::photograph();
+    EXPECT_EQ(shown.pixel(10, 4), BLUE);
+    EXPECT_EQ(shown.pixel(10, 5), RED);
+    EXPECT_EQ(shown.pixel(10, 20), BLACK);
+}
+
+TEST(Sprite, TellsASubtreeOfTheStageEvenWhenAListenerChangesIt) {
+    const Ref<Sprite> parent = make<Sprite>();
+    const Ref<Sprite> first = parent->addNew<Sprite>();
+    const Ref<Sprite> second = parent->addNew<Sprite>();
+    first->addEventListener(Event::ADDED_TO_STAGE, second.get(), &Sprite::removeFromParent);
+
+    Stage::getInstance().addChild(parent);
+    EXPECT_TRUE(first->stage());
+    EXPECT_FALSE(second->stage());
+    parent->removeFromParent();
+    EXPECT_FALSE(first->stage());
+    EXPECT_THROW(first->addChild(parent), std::invalid_argument);
+}
+
+} // namespace
+} // namespace brisko

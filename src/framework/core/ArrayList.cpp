@@ -14,4 +14,14 @@ void ArrayListBase::updataItemAt(int index) {
     updataItemAtCallBK(index);
 }
 
+void ArrayListBase::forgetObserver(const Object* observer) {
+    if (addAllCallBK.owner() != observer)
+        return;
+    itemAddCallBK = {};
+    itemRemoveCallBK = {};
+    removeAllCallBK = {};
+    addAllCallBK = {};
+    updataItemAtCallBK = {};
+}
+
 } // namespace brisko

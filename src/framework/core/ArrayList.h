@@ -28,6 +28,8 @@ public:
 
     /// Reports that the item at the index has changed.
     void updataItemAt(int index);
+    /// Empties the slots, unless another observer has taken them over.
+    void forgetObserver(const Object* observer);
 
 protected:
     bool holdsIndex(int index) const { return index >= 0 && index < length(); }

@@ -11,7 +11,7 @@ public:
     ~Sprite() override;
 
     /// Puts the child on top, taking it from any parent it had. Returns it.
-    DisplayObject* addChild(DisplayObject* child);
+    virtual DisplayObject* addChild(DisplayObject* child);
     /// Every addition comes through here. The index is held within the list.
     virtual DisplayObject* addChildAt(DisplayObject* child, int index);
     /// Does nothing for an object that is not a child. Without another reference the child is destroyed.

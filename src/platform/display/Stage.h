@@ -12,6 +12,8 @@ namespace brisko {
 class Stage : public Singleton<Stage, Sprite> {
 public:
     static constexpr QSize DESIGN_SIZE{640, 960};
+    /// The mouse left the window.
+    static constexpr EventType<> MOUSE_LEAVE{"mouseLeave"};
 
     int stageWidth() const { return size_.width(); }
     int stageHeight() const { return size_.height(); }

@@ -78,6 +78,7 @@ void Pointer::wheel(QPointF at, double lines) {
 
 void Pointer::leave() {
     hover(nullptr);
+    runGuarded([] { Stage::getInstance().dispatchEvent(Stage::MOUSE_LEAVE); });
 }
 
 bool Pointer::claimDrag() {

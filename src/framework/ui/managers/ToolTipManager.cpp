@@ -1,0 +1,121 @@
+#include "framework/ui/managers/ToolTipManager.h"
+
+#include "framework/ui/managers/ToolTip.h"
+#include "platform/display/Stage.h"
+#include "platform/input/Pointer.h"
+#include "platform/tween/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brisko {
+
+namespace {
+
+constexpr double FADE_DELAY = 0.2;
+constexpr double FADE_IN_TIME = 0.3;
+constexpr double FADE_OUT_TIME = 0.2;
+constexpr double POINTER_GAP = 20;
+
+bool isUnderPointer(const DisplayObject& target) {
+    const QPointF pointer = Pointer::getInstance().position();
+    return target.stage() && !pointer.isNull() && target.hitTestPoint(pointer);
+}
+
+} // namespace
+
+void ToolTipManager::registerToolTip(DisplayObject& target, const Tip& oldTip, const Tip& newTip) {
+    ToolTipManagerImpl::getInstance().registerToolTip(target, oldTip, newTip);
+}
+
+ToolTipManagerImpl::ToolTipManagerImpl() : holder_(make<Sprite>()) {
+    holder_->setName(QStringLiteral("toolTips"));
+    holder_->setMouseEnabled(false);
+    holder_->setMouseChildren(false);
+}
+
+void ToolTipManagerImpl::registerToolTip(DisplayObject& target, const Tip& oldTip, const Tip& newTip) {
+    if (newTip && newTip == oldTip)
+        return;
+    std::erase_if(tips_, [&](const Entry& entry) { return !entry.target || entry.target == &target; });
+    if (!newTip) {
+        target.removeEventListeners(this);
+        if (shownFor_ == &target)
+            hide();
+        return;
+    }
+    tips_.push_back({&target, newTip});
+    target.addEventListener(MouseEvent::MOUSE_OVER, this, &ToolTipManagerImpl::onPointerOver);
+    target.addEventListener(MouseEvent::MOUSE_OUT, this, &ToolTipManagerImpl::hide);
+    if (isUnderPointer(target))
+        show(target);
+}
+
+void ToolTipManagerImpl::onPointerOver(MouseEvent& event) {
+    auto* target = static_cast<DisplayObject*>(event.currentTarget());
+    if (shownFor_ != target)
+        show(*target);
+}
+
+void ToolTipManagerImpl::show(DisplayObject& target) {
+    const auto entry =
+        std::find_if(tips_.begin(), tips_.end(), [&](const Entry& entry) { return entry.target == &target; });
+    if (entry == tips_.end())
+        return;
+    shownFor_ = &target;
+    rebuildBubbles(entry->tip);
+    Tween::killTweensOf(holder_);
+    Tween::to(holder_, FADE_IN_TIME, {.alpha = 1, .delay = FADE_DELAY});
+    holder_->setVisible(true);
+    Stage::getInstance().addEventListener(MouseEvent::MOUSE_MOVE, this, &ToolTipManagerImpl::followPointer);
+    followPointer();
+}
+
+void ToolTipManagerImpl::hide() {
+    shownFor_ = nullptr;
+    Stage::getInstance().removeEventListeners(this);
+    Tween::killTweensOf(holder_);
+    Tween::to(holder_, FADE_OUT_TIME, {.alpha = 0, .delay = FADE_DELAY}).then(this, [this] {
+        holder_->setVisible(false);
+    });
+}
+
+void ToolTipManagerImpl::rebuildBubbles(const Tip& tip) {
+    Stage::getInstance().addChild(holder_);
+    while (holder_->numChildren() > tip.entries().size())
+        pool_.emplace_back(static_cast<ToolTip*>(holder_->removeChildAt(0).get()));
+    while (holder_->numChildren() < tip.entries().size()) {
+        if (pool_.empty())
+            pool_.push_back(make<ToolTip>());
+        holder_->addChild(pool_.back());
+        pool_.pop_back();
+    }
+
+    holderSize_ = {0, 0};
+    for (int index = 0; index < holder_->numChildren(); ++index) {
+        auto* bubble = static_cast<ToolTip*>(holder_->getChildAt(index));
+        bubble->setContent(tip.entries()[index]);
+        bubble->setPosition({holderSize_.width(), 0});
+        holderSize_ = {holderSize_.width() + bubble->width(), std::max(holderSize_.height(), bubble->height())};
+    }
+}
+
+void ToolTipManagerImpl::followPointer() {
+    if (!shownFor_ || !shownFor_->stage()) // It went without the pointer leaving it.
+        return hide();
+    const Stage& stage = Stage::getInstance();
+    const QPointF pointer = Pointer::getInstance().position();
+    const double width = holderSize_.width();
+    const double height = holderSize_.height();
+
+    double x = std::max(pointer.x() - width / 2, 0.0);
+    if (x + width > stage.stageWidth())
+        x = pointer.x() - width;
+    double y = pointer.y() - height - POINTER_GAP;
+    if (y <= 0)
+        y = pointer.y() + height + POINTER_GAP;
+    y = std::min(y, stage.stageHeight() - height);
+    holder_->setPosition({std::trunc(x), std::trunc(y)});
+}
+
+} // namespace brisko

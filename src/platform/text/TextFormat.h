@@ -18,6 +18,7 @@ struct TextFormat {
     int leading = 0;  ///< Extra pixels between lines.
     QString url = {}; ///< Where the text links to, if anywhere.
 
+    bool isLink() const { return !url.isEmpty(); }
     bool operator==(const TextFormat&) const = default;
 };
 

@@ -4,6 +4,8 @@
 #include "net/ProtocolListing.h"
 #include "tests/support/HeldHttp.h"
 
+#include <gtest/gtest.h>
+
 namespace brisko {
 namespace {
 

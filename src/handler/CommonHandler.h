@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace brisko {
+
+/// The server's notices that act by themselves, without a screen that listens.
+struct CommonHandler {
+    static void GC_SYSTEM_MESSAGE(const QString& text, int color, int kind);
+};
+
+} // namespace brisko

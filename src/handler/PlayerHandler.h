@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/records/RecordsFwd.h"
+
+namespace brisko {
+
+/// The replies about the account, the player's figures and recharging.
+struct PlayerHandler {
+    // Requests that screens and timers send through here.
+    static void CG_UP_LEVEL();
+    static void CG_ASYNC_VIM();
+    static void CG_ASYNC_KILL();
+    static void CG_APPCHARGE_KINDS(const QString& applicationId);
+
+    // Signing in and out (PlayerHandlerLogin.cpp).
+    static void GC_USER_UNIQUEKEY(const QString& first, const QString& second);
+    static void GC_ROLE_LIST(int hasRole);
+    static void GC_ENTER_SCENE();
+    static void GC_GET_UNUSED_QUICKER_RESULT(int success, const QString& tmpname, const QString& tmppass);
+    static void GC_QUICKER_CREATE_RESULT(const QString& name, const QString& password, int result,
+                                         const QString& error);
+
+    // The player's figures.
+    static void GC_USER_INFO(const Shared<UserInfo>& info);
+    static void GC_PROPERTY_CHANGED_NUMBER(int property, int value);
+    static void GC_UP_LEVEL(int level, int maxVim, int maxKill, int showCardCount, int cardCount, int unused, int gold);
+
+    // Recharging.
+    static void GC_APPCHARGE_KINDS(const List<QString>& productIds, const QString& productsJson);
+    static void GC_CHARGE_IPAD_CHECK(int pass, const QString& productId, const QString& transactionId,
+                                     const QString& message);
+    static void GC_CHARGE_GRADE_REWARD_LIST(const List<ChargeGradeRewardInfo>& grades);
+    /// The page at which the player of `GC_TELEPHONE_CHARGE` can pay without the store.
+    static QString otherChargeAddress(Long uid, const QString& sid, const QString& terminal, int amount,
+                                      const QString& serverDomain);
+
+    // No message leads to these.
+    static void GC_APPCHARGE_KINDS2(const List<QString>& productIds, const QString& productsJson);
+    static void GC_OPEN_WEB_WINDOW(const QString& address);
+};
+
+} // namespace brisko

@@ -1,0 +1,66 @@
+#include "framework/log/Logger.h"
+#include "net/ProtocolListing.h"
+#include "tests/handler/Replies.h"
+
+#include <random>
+
+namespace brisko {
+namespace {
+
+int droppedReplies = 0;
+
+class Decoders : public test::Replies {
+protected:
+    Decoders() {
+        Logger::monitor = [](Logger::Level, const QString& line) {
+            droppedReplies += line.contains("malformed reply");
+        };
+    }
+
+    bool drops(int id, const QByteArray& body) {
+        const int before = droppedReplies;
+        receiveBytes(id, body);
+        return droppedReplies > before;
+    }
+};
+
+/// For each reply of the listing, a whole body in which every list has one element.
+std::map<int, QByteArray> sampleBodies() {
+    const std::map<QString, const char*> samples{
+        {"s8", "02"},  {"s16", "0002"}, {"s32", "00000002"}, {"long", "0000000000000002"}, {"str", "000161"},
+        {"[", "0001"}, {"]", ""}};
+    std::map<int, QByteArray> bodies;
+    for (const QString& line : QString::fromStdString(protocolListing()).split(u'\n').filter(" GC_")) {
+        const QStringList words = line.split(u' ');
+        QByteArray& body = bodies[words[0].toInt()];
+        for (const QString& type : words.mid(2))
+            body += QByteArray::fromHex(samples.at(type));
+    }
+    return bodies;
+}
+
+TEST_F(Decoders, EveryReplyIsTakenWholeAndDroppedWhenCutAnywhere) {
+    const auto bodies = sampleBodies();
+    EXPECT_EQ(decoders.size(), bodies.size());
+    for (const auto& [id, body] : bodies) {
+        EXPECT_FALSE(drops(id, body)) << id;
+        for (qsizetype length = 0; length < body.size(); ++length)
+            ASSERT_TRUE(drops(id, body.first(length))) << id << " cut to " << length;
+    }
+}
+
+TEST_F(Decoders, SurviveDamagedAndRandomBodies) {
+    std::mt19937 random(1);
+    for (auto [id, body] : sampleBodies()) {
+        // The damage builds up from one byte to noise; the padding lets larger counts and lengths succeed.
+        body += QByteArray(64, 0);
+        for (int round = 0; round < 30; ++round) {
+            for (int bytes = 0; bytes <= round / 4; ++bytes)
+                body[random() % body.size()] = static_cast<char>(random());
+            EXPECT_NO_THROW(receiveBytes(id, body)) << id << ' ' << body.toHex().constData();
+        }
+    }
+}
+
+} // namespace
+} // namespace brisko

@@ -67,4 +67,9 @@ std::optional<QString> File::write(const QByteArray& bytes) const {
     return writeWholeFile(path_, bytes);
 }
 
+void File::remove() const {
+    if (writable_ && exists())
+        QFile::remove(path_);
+}
+
 } // namespace brisko

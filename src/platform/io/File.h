@@ -36,6 +36,8 @@ public:
     /// Atomic, and makes missing folders. Gives the reason for a failure, or nothing. The
     /// application folder is read-only.
     [[nodiscard]] std::optional<QString> write(const QByteArray& bytes) const;
+    /// Does nothing for a missing file, or in the application folder.
+    void remove() const;
 
 private:
     File(const QString& root, const QString& path, bool writable);

@@ -1,0 +1,32 @@
+#include "framework/load/ByteDecoderManager.h"
+
+#include "framework/load/XOR.h"
+#include "platform/core/Diagnostics.h"
+#include "platform/time/Scheduler.h"
+
+namespace brisko {
+
+void ByteDecoderManager::start(std::vector<ByteDecoderInfo> records) {
+    std::ranges::move(records, std::back_inserter(queue_));
+    if (!running_)
+        scheduleNext();
+}
+
+void ByteDecoderManager::scheduleNext() {
+    running_ = !queue_.empty();
+    if (running_)
+        Scheduler::post({this, &ByteDecoderManager::decodeNext});
+}
+
+void ByteDecoderManager::decodeNext() {
+    ByteDecoderInfo record = std::move(queue_.front());
+    queue_.pop_front();
+    runGuarded([&] {
+        if (record.source)
+            XOR::decodeIfScrambled(*record.source, record.encrypt);
+        record.link->finish(record, record.source ? Content::decode(*record.source) : Content());
+    });
+    scheduleNext();
+}
+
+} // namespace brisko

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/load/ByteDecoder.h"
+
+namespace brisko {
+
+/// Fetches and decodes one address at a time. It keeps itself alive while it runs.
+class GameLoader : public Object {
+public:
+    void add(const QString& url, const QString& id);
+
+    Callback<void(const ByteDecoder&)> complete;
+    /// The file did not arrive, or could not be decoded.
+    Callback<void(const QString& id)> onFailed;
+};
+
+} // namespace brisko

@@ -1,0 +1,31 @@
+#include "platform/content/PictureLibrary.h"
+
+#include "platform/content/Package.h"
+#include "platform/core/Diagnostics.h"
+#include "platform/display/BitmapData.h"
+
+namespace brisko {
+
+PictureLibrary::PictureLibrary(std::unique_ptr<Package> package) : package_(std::move(package)) {}
+
+PictureLibrary::~PictureLibrary() = default;
+
+const QStringList& PictureLibrary::labels() const {
+    return package_->names();
+}
+
+Ref<BitmapData> PictureLibrary::decode(const QString& label) const {
+    Ref<BitmapData> picture = BitmapData::decode(package_->read(label).value_or(QByteArray()));
+    if (!picture)
+        debugLine("Warning:: missing or damaged packaged picture:: " + label);
+    return picture;
+}
+
+ClassTable PictureLibrary::getAssets() const {
+    ClassTable table;
+    for (const QString& label : labels())
+        table[label] = [library = Ref(this), label] { return Ref<Object>(library->decode(label)); };
+    return table;
+}
+
+} // namespace brisko

@@ -1,0 +1,217 @@
+#include "services/ResourcePath.h"
+
+#include "framework/load/ResourceMode.h"
+#include "framework/load/ResourcePathMap.h"
+#include "framework/utils/MD5.h"
+#include "model/config/GameConfig.h"
+#include "services/cache/FileManager.h"
+
+namespace brisko {
+namespace {
+
+QString versionType = "cartoon/";
+QString remoteBase;
+
+QString versionSuffix(const QString& path, bool unversioned) {
+    const QString version = ResourcePath::versions.value(path.section('.', 0, 0), "0");
+    return unversioned || version == "0" ? QString() : "?v=" + version;
+}
+
+QString preferCachedCopy(const QString& path, QString address) {
+    if (const auto cached = mobile::FileManager::getCacheFile(address))
+        address = cached->nativePath();
+    ResourcePathMap::addPath(path, address);
+    return address;
+}
+
+QString inArtSet(const QString& path) {
+    return ResourcePath::parsePath(ResourcePath::getVersionPath() + path);
+}
+
+QString inSharedFolder(const QString& path) {
+    return ResourcePath::parseUpdatePath(ResourcePath::getLocalPath() + path);
+}
+
+QString artKey(const QString& path) {
+    return "Art('" + path + "')";
+}
+
+} // namespace
+
+void ResourcePath::init() {
+    remoteBase = GameConfig::resource_url;
+}
+
+void ResourcePath::updateResource(const QString& artSetFolder) {
+    versionType = artSetFolder;
+}
+
+QString ResourcePath::parsePath(const QString& path, bool unversioned) {
+    if (ResourceMode::mode == ResourceMode::NORMAL)
+        return parseUpdatePath(path, unversioned);
+    const QString digest = MD5::hash(path);
+    const QString folder = unversioned ? GameConfig::version() + '/' : basePath;
+    const QString name = digest.left(2) + '/' + digest + versionSuffix(path, unversioned);
+    return preferCachedCopy(path, remoteBase + folder + name);
+}
+
+QString ResourcePath::parseUpdatePath(const QString& path, bool unversioned) {
+    return preferCachedCopy(path, path + versionSuffix(path, unversioned));
+}
+
+QString ResourcePath::getCommonBg(const ResourceId& name) {
+    return inArtSet("common/" + name + ".jpg");
+}
+
+QString ResourcePath::getGuideMoviePath(const ResourceId& file) {
+    return inArtSet("common/" + file);
+}
+
+QString ResourcePath::getClimbIcon(const ResourceId& id) {
+    return inArtSet("climb/icon/" + id + ".png");
+}
+
+QString ResourcePath::getClimbBg(const ResourceId& id) {
+    return inArtSet("climb/bg/" + id + ".jpg");
+}
+
+QString ResourcePath::getSoldierIcon(const ResourceId& id) {
+    return inArtSet("climb/soldier/" + id + ".png");
+}
+
+QString ResourcePath::getRankType(const ResourceId& name) {
+    return inArtSet("rank/" + name + ".png");
+}
+
+QString ResourcePath::getBigLoginCard(const ResourceId& id) {
+    return inArtSet("loginCard/" + id + ".png");
+}
+
+QString ResourcePath::getBigCard(const ResourceId& id) {
+    return inArtSet("card/big/" + id + ".jpg");
+}
+
+QString ResourcePath::getSmallCard(const ResourceId& id) {
+    return inArtSet("card/small/" + id + ".png");
+}
+
+QString ResourcePath::getBigTreasure(const ResourceId& id) {
+    return inArtSet("treasure/big/" + id + ".jpg");
+}
+
+QString ResourcePath::getSmallTreasure(const ResourceId& id) {
+    return inArtSet("treasure/small/" + id + ".png");
+}
+
+QString ResourcePath::getBigBagItemPath(const ResourceId& id) {
+    return inArtSet("item/big/" + id + ".jpg");
+}
+
+QString ResourcePath::getSmallBagItemPath(const ResourceId& id) {
+    return inArtSet("item/small/" + id + ".png");
+}
+
+QString ResourcePath::getBigGashaponItemPath(const ResourceId& id) {
+    return inArtSet("gashapon/big/" + id + ".jpg");
+}
+
+QString ResourcePath::getSmallGashaponItemPath(const ResourceId& id) {
+    return inArtSet("gashapon/small/" + id + ".png");
+}
+
+QString ResourcePath::getItemPath(const ResourceId& id) {
+    const QString path = "item/" + id + ".png";
+    return inArtSet(mobile::FileManager::getAppFile(getVersionPath() + path) ? path : "item/0.png");
+}
+
+QString ResourcePath::getBattleShipPath(const ResourceId& ship, const ResourceId& variant) {
+    const auto pathOf = [&](const QString& id) { return "battle/ship_ios/" + id + '_' + variant + ".jpg"; };
+    const bool bundled = mobile::FileManager::getAppFile(getLocalPath() + pathOf(ship)).has_value();
+    return inSharedFolder(bundled ? pathOf(ship) : pathOf("1001"));
+}
+
+QString ResourcePath::getAssetsArtLibPath(const QString& name, const QString& extension) {
+    return inSharedFolder("assets/" + name + extension);
+}
+
+QString ResourcePath::getBattleAnim(const QString& name, const QString& extension) {
+    return inSharedFolder("battlt/anim/" + name + extension); // So spelt on the resource servers.
+}
+
+QString ResourcePath::getSoundPath(const QString& name) {
+    return inSharedFolder("sound/" + name);
+}
+
+QString ResourcePath::getLuaPath(const QString& name) {
+    return parseUpdatePath(basePath + "lua/" + name);
+}
+
+QString ResourcePath::getUpdateRes(const QString& name) {
+    return parseUpdatePath(updatePath + name, true);
+}
+
+QString ResourcePath::getI18Path() {
+    return updatePath + "i18n/zh_CN/";
+}
+
+QString ResourcePath::getLocalPath() {
+    return basePath + localPath;
+}
+
+QString ResourcePath::getVersionPath() {
+    return basePath + versionType;
+}
+
+QString ResourcePath::getMainGameFuncEmbedPath(const ResourceId& name) {
+    return artKey("gameAssets/gameUI/main/" + name + ".png");
+}
+
+QString ResourcePath::getHelpGameFuncEmbedPath(const ResourceId& name) {
+    return artKey("gameAssets/gameUI/help/" + name + ".png");
+}
+
+QString ResourcePath::getPushGameFuncEmbedPath(const ResourceId& name) {
+    return artKey("gameAssets/gameUI/push/" + name + ".png");
+}
+
+QString ResourcePath::getSignGameFuncEmbedPath(const ResourceId& name) {
+    return artKey("gameAssets/gameUI/sign/" + name + ".png");
+}
+
+QString ResourcePath::getGoldEmbedPath() {
+    return artKey("gameAssets/gameUI/游戏币.png");
+}
+
+QString ResourcePath::getDiamondEmbedPath() {
+    return artKey("gameAssets/gameUI/元宝.png");
+}
+
+QString ResourcePath::getHeroQualityEmbedPath(const ResourceId& name) {
+    return artKey("cardAssets/" + name + ".png");
+}
+
+QString ResourcePath::getEquipMent(const ResourceId& name) {
+    return getHeroQualityEmbedPath(name);
+}
+
+QString ResourcePath::getHeroCountry(const ResourceId& name) {
+    return getHeroQualityEmbedPath(name);
+}
+
+QString ResourcePath::getHeroAttribute(const ResourceId& name) {
+    return getHeroQualityEmbedPath(name);
+}
+
+QString ResourcePath::getWorldEmbedPath(const ResourceId& name) {
+    return artKey("worldMapAssets/" + name);
+}
+
+QString ResourcePath::getNumberGraphic(const ResourceId& character) {
+    return artKey("numberGraphicAssets/" + character + ".png");
+}
+
+QString ResourcePath::getNumberGraphicBig(const ResourceId& character) {
+    return artKey("numberGraphicAssets/big/" + character + "big.png");
+}
+
+} // namespace brisko

@@ -32,7 +32,8 @@ art("numberGraphicAssets/big/xp.png", 56, 56, experience(28, 28, 56))
 local function tile(colour, ...)
     return 90, 90, kit.panel(0, 0, 90, 90, { colour = colour, r = 10, width = 3 }), ...
 end
-art("commonAssets/default/default_smallcard.png", tile(C.navy, kit.icon("anchor", 45, 45, 56, { tint = "#4f7ba0", opacity = 0.55 })))
+art("commonAssets/default/default_smallcard.png",
+    tile(C.navy, kit.icon("anchor", 45, 45, 56, { tint = "#4f7ba0", opacity = 0.55 })))
 art("commonAssets/秘宝通用代图.png", tile("#3c2670", kit.glow(45, 45, 40), kit.icon("shard", 45, 45, 68)))
 art("commonAssets/礼包.png", tile("#155a66", kit.glow(45, 45, 40), kit.icon("gift", 45, 45, 68)))
 

@@ -34,13 +34,15 @@ local FUNCTIONS = {
 local SIGNS = { ["签到"] = { "calendar", C.orange }, ["礼包"] = { "gift", C.green } }
 
 local function barButton(name, pictogram)
-    return 104, 104, kit.panel(2, 2, 100, 100, { colour = "#17466c", r = 14, width = 3 }), kit.glow(52, 42, 44, "#3fc8d0"),
+    return 104, 104, kit.panel(2, 2, 100, 100, { colour = "#17466c", r = 14, width = 3 }),
+        kit.glow(52, 42, 44, "#3fc8d0"),
         kit.icon(pictogram, 52, 42, 72), kit.title(name, 52, 83, 23, { font = "sans", fit = 88 })
 end
 
 local function roundButton(size, name, pictogram, colour)
     local centre = size / 2
-    return size, size + 10, kit.medallion(centre, centre - 1, centre - 4, colour), kit.icon(pictogram, centre, centre - 5, size * 0.72),
+    return size, size + 10, kit.medallion(centre, centre - 1, centre - 4, colour),
+        kit.icon(pictogram, centre, centre - 5, size * 0.72),
         kit.title(name, centre, size - size * 0.07, 12 + size * 0.11, { font = "sans", fit = size - 8, width = 3 })
 end
 

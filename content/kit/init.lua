@@ -10,8 +10,9 @@ local kit = { colour = C, paint = P, shaded = palette.shaded, iconNames = sorted
 --- A pictogram that fills a square of `size`. `effects` replace its outline and shadow.
 function kit.icon(name, x, y, size, effects)
     local drawing = pictograms[name] or error("the kit has no pictogram " .. tostring(name), 2)
+    local outline = math.min(1.2, 130 / size) -- A large pictogram would look clumsy in a line to scale.
     return place({ x = x, y = y, scale = size / 100 },
-        fx(effects or { outline = { C.ink, 1.2 }, shadow = { "#00000090", 2, 0, 2 } }, drawing))
+        fx(effects or { outline = { C.ink, outline }, shadow = { "#00000090", 2, 0, 2 } }, drawing))
 end
 
 -- Lettering.
@@ -36,7 +37,8 @@ end
 
 function kit.glow(x, y, r, colour)
     colour = colour or C.gold
-    return circle(x, y, r, radial(colour, alpha(colour, 0.45) .. " 0.35", alpha(colour, 0.12) .. " 0.7", alpha(colour, 0)))
+    return circle(x, y, r, radial(colour, alpha(colour, 0.45) .. " 0.35", alpha(colour, 0.12) .. " 0.7",
+        alpha(colour, 0)))
 end
 
 function kit.rays(x, y, r, colour, count)
@@ -112,7 +114,8 @@ function kit.panel(x, y, w, h, options)
     options = options or {}
     local colour = options.colour or C.navy
     return fx({ inner = { "#000814c0", 8, 0, 2 } }, rect(x + 2, y + 2, w - 4, h - 4,
-        { linear(mix(colour, "#5aa8e0", 0.16), darken(colour, 0.22)), r = options.r or 12 })) .. kit.frame(x, y, w, h, options)
+        { linear(mix(colour, "#5aa8e0", 0.16), darken(colour, 0.22)), r = options.r or 12 })) .. kit.frame(x, y, w, h,
+        options)
 end
 
 --- A dark hollow, for a picture or a figure to lie in.
@@ -139,9 +142,11 @@ function kit.button(x, y, w, h, colour, pressed)
     colour = colour or C.teal
     local r = math.min(16, h * 0.3)
     local face = pressed and linear(darken(colour, 0.5), darken(colour, 0.15))
-        or linear(lighten(colour, 0.14), darken(colour, 0.08) .. " 0.5", darken(colour, 0.32) .. " 0.85", darken(colour, 0.12))
+        or linear(lighten(colour, 0.14), darken(colour, 0.08) .. " 0.5", darken(colour, 0.32) .. " 0.85",
+            darken(colour, 0.12))
     return join(
-        fx({ shadow = { "#00000090", 1.5, 0, 2 }, inner = pressed and { "#000000c0", 7, 0, 4 } or { darken(colour, 0.6), 5, 0, 0 } },
+        fx({ shadow = { "#00000090", 1.5, 0, 2 },
+            inner = pressed and { "#000000c0", 7, 0, 4 } or { darken(colour, 0.6), 5, 0, 0 } },
             rect(x + 3, y + 2, w - 6, h - 7, { face, r = r })),
         not pressed and rect(x + 9, y + 8, w - 18, (h - 18) / 2, { linear("#ffffff58", "#ffffff0c"), r = r - 7 }),
         kit.frame(x + 1, y, w - 2, h - 3, { r = r, width = h > 50 and 4 or 3 }))
@@ -151,8 +156,9 @@ end
 function kit.medallion(x, y, r, colour)
     colour = colour or C.teal
     local ring = math.max(3, r * 0.13)
-    return fx({ shadow = { nil, r / 16, 0, r / 16 }, inner = { "#000000b0", r / 4, 0, r / 12 } },
-        circle(x, y, r - 2, radial { y = 0.38, r = 0.65, lighten(colour, 0.25), darken(colour, 0.45) })) ..
+    return fx({ shadow = { nil, r / 16, 0, r / 16 }, inner = { "#00081890", r / 4, 0, r / 12 } },
+        circle(x, y, r - 2, radial { y = 0.38, r = 0.65, lighten(colour, 0.22), colour .. " 0.5",
+            darken(colour, 0.3) })) ..
         fx({ bevel = ring / 2.4, outline = { "#1a1006", 1 } }, circle(x, y, r - 1 - ring / 2, pen(P.brass, ring)))
 end
 
@@ -168,7 +174,8 @@ kit.sign = {
 function kit.signButton(size, colour, sign, degrees)
     local effects = { bevel = 1.5, outline = { darken(colour, 0.7), 1.2 }, shadow = { nil, 1.5, 0, 2 } }
     return kit.medallion(size / 2, size / 2 - 1, size / 2 - 3, colour) ..
-        place({ x = size / 2, y = size / 2 - 1, scale = size / 64, rotate = degrees }, fx(effects, path(sign, pen("#fff3d0", 7))))
+        place({ x = size / 2, y = size / 2 - 1, scale = size / 64, rotate = degrees },
+            fx(effects, path(sign, pen("#fff3d0", 7))))
 end
 
 --- A swallow-tailed banner for a title.
@@ -177,7 +184,8 @@ function kit.ribbon(x, y, w, h, colour)
     local tail, band = h * 0.7, h * 0.8
     local cloth = { bevel = { 2, 0.6 }, outline = { "#1a0a06", 1 }, shadow = { nil, 2, 0, 1 } }
     return at(x, y,
-        mirrored(w / 2, fx(cloth, polygon({ 2, h * 0.24, tail * 1.4, h * 0.24, tail * 1.4, h - 3, 2, h - 3, tail * 0.45, h * 0.6 }, darken(colour, 0.3))),
+        mirrored(w / 2, fx(cloth, polygon({ 2, h * 0.24, tail * 1.4, h * 0.24, tail * 1.4, h - 3, 2, h - 3, tail * 0.45,
+            h * 0.6 }, darken(colour, 0.3))),
             polygon({ tail, band, tail * 1.4, band, tail * 1.4, h - 3 }, darken(colour, 0.65))),
         fx(cloth, rect(tail, 2, w - 2 * tail, band - 2, { linear(lighten(colour, 0.1), darken(colour, 0.3)), r = 3 })),
         each({ 6, band - 6 }, function(top) return rect(tail + 2, top, w - 2 * tail - 4, 1.6, "#f4cc6cd0") end))
@@ -188,17 +196,20 @@ function kit.stamp(words, x, y, size, colour)
     colour = colour or C.red
     local w, h = textWidth(words, size) + size * 0.7, size * 1.5
     return place({ x = x, y = y, rotate = -12 }, fx({ grain = { 0.25 } },
-        rect(-w / 2, -h / 2, w, h, { "#fff4e0d0", stroke = colour, width = size / 8, r = size / 4 }), text(words, 0, 0, size, colour)))
+        rect(-w / 2, -h / 2, w, h, { "#fff4e0d0", stroke = colour, width = size / 8, r = size / 4 }),
+        text(words, 0, 0, size, colour)))
 end
 
 --- A compass rose in one colour, as charts have.
 function kit.rose(x, y, r, colour)
     local thin = pen(colour, math.max(1, r / 160))
     local function points(length, width)
-        return around(4, polygon({ 0, -length, width, -width, 0, 0 }, colour), polygon({ 0, -length, -width, -width, 0, 0 }, thin))
+        return around(4, polygon({ 0, -length, width, -width, 0, 0 }, colour),
+            polygon({ 0, -length, -width, -width, 0, 0 }, thin))
     end
     return at(x, y, circle(0, 0, r * 0.82, thin), circle(0, 0, r * 0.76, thin), circle(0, 0, r * 0.45, thin),
-        around(72, line(0, -r * 0.82, 0, -r * 0.76, thin)), place({ rotate = 45 }, points(r * 0.68, r * 0.08)), points(r, r * 0.11))
+        around(72, line(0, -r * 0.82, 0, -r * 0.76, thin)), place({ rotate = 45 }, points(r * 0.68, r * 0.08)),
+        points(r, r * 0.11))
 end
 
 --- A night-blue sea chart, quiet enough to lie behind lists and text.
@@ -219,7 +230,8 @@ function kit.chart(w, h)
         times(w / 80, function(i) return rect(i * 80 - 40, 0, 1, h, alpha(faint, 0.06)) end),
         times(h / 80, function(i) return rect(0, i * 80 - 40, w, 1, alpha(faint, 0.06)) end),
         at(w / 2, h * 0.54, around(16, line(0, 0, 0, w + h, pen(alpha(faint, 0.06), 1)))),
-        coast(w * 0.02, h * 0.24, 110), coast(w * 0.98, h * 0.8, 130), coast(w * 0.86, h * 0.2, 36), coast(w * 0.14, h * 0.84, 44),
+        coast(w * 0.02, h * 0.24, 110), coast(w * 0.98, h * 0.8, 130), coast(w * 0.86, h * 0.2, 36),
+        coast(w * 0.14, h * 0.84, 44),
         fade(0.11, kit.rose(w / 2, h * 0.54, 240, faint)), kit.vignette(w, h, 0.55))
 end
 

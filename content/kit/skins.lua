@@ -5,7 +5,8 @@ local C, P = kit.colour, kit.paint
 
 -- Buttons: 24 px borders.
 
-for name, colour in pairs { default = C.teal, Red = C.red, Yellow = "#dd8f14", Green = C.green, Blue = C.blue, Grey = C.grey } do
+for name, colour in pairs { default = C.teal, Red = C.red, Yellow = "#dd8f14", Green = C.green, Blue = C.blue,
+    Grey = C.grey } do
     embedded(name .. "BtnUpSkin", 200, 72, kit.button(0, 0, 200, 72, colour))
     embedded(name .. "BtnSelectedSkin", 200, 72, kit.button(0, 0, 200, 72, colour, true))
 end
@@ -18,10 +19,12 @@ local function tab(colour, selected)
     local top = selected and 0 or 6
     local rim = selected and P.brass or linear("#8fb0cc", "#3a5876 0.5")
     return {
-        fx({ inner = { darken(colour, 0.6), 5, 0, 0 } }, rect(3, top + 2, 144, 80, { linear(lighten(colour, 0.16), darken(colour, 0.4) .. " 0.75"), r = 14 })),
+        fx({ inner = { darken(colour, 0.6), 5, 0, 0 } },
+            rect(3, top + 2, 144, 80, { linear(lighten(colour, 0.16), darken(colour, 0.4) .. " 0.75"), r = 14 })),
         rect(9, top + 7, 132, 20, { linear(selected and "#ffffff50" or "#ffffff24", "#ffffff04"), r = 8 }),
         kit.frame(1, top, 148, 110, { r = 15, width = selected and 4 or 2.5, paint = rim }),
-        selected and rect(6, 57, 138, 3, across("#ffd87300", "#fff0b8", "#ffd87300")) or rect(2, 46, 146, 14, linear("#0000", "#0006")),
+        selected and rect(6, 57, 138, 3, across("#ffd87300", "#fff0b8", "#ffd87300")) or rect(2, 46, 146, 14,
+            linear("#0000", "#0006")),
     }
 end
 
@@ -40,9 +43,10 @@ embedded("panelTabGreenSkin", 150, 60, tab("#2f7d4a"))
 local box = { kit.well(10, 10, 44, 44, 8), kit.frame(8, 8, 48, 48, { r = 10 }) }
 embedded("checkBoxSkin", 64, 64, box)
 embedded("checkBoxSelectedSkin", 64, 64, box, kit.icon("check", 35, 29, 48))
-embedded("radioBtnSkin", 64, 64, kit.medallion(32, 32, 24, C.abyss))
-embedded("radioBtnSelectedSkin", 64, 64, kit.medallion(32, 32, 24, C.abyss),
-    fx({ glow = { "#3fe8e0", 5 } }, circle(32, 32, 11, radial { x = 0.38, y = 0.3, r = 0.75, "#f0ffff", "#3fe0d8 0.45", "#0e8a94" })))
+embedded("radioBtnSkin", 64, 64, kit.medallion(32, 32, 24, C.navy))
+embedded("radioBtnSelectedSkin", 64, 64, kit.medallion(32, 32, 24, C.navy),
+    fx({ glow = { "#3fe8e0", 5 } },
+        circle(32, 32, 11, radial { x = 0.38, y = 0.3, r = 0.75, "#f0ffff", "#3fe0d8 0.45", "#0e8a94" })))
 
 embedded("CLOSE_BTN", 64, 64, kit.signButton(64, C.red, kit.sign.cross))
 embedded("CLOSE_SMALL_BTN", 48, 48, kit.signButton(48, C.red, kit.sign.cross))
@@ -60,21 +64,25 @@ embedded("badge", 40, 40, kit.medallion(20, 19, 18, "#f03828"))
 
 embedded("upArrow", 16, 16, fx({ bevel = 1, outline = 1 }, polygon({ 8, 3, 14, 13, 2, 13 }, P.gold)))
 embedded("track", 16, 64, rect(4, 0, 8, 64, { "#04101ea0", stroke = "#8fc4e830", r = 3 }))
-embedded("thumb", 16, 64, rect(3, 0.5, 10, 63, { across("#ffe9a8", "#d9a441 0.5", "#96621c"), stroke = "#1a1006", r = 4 }))
+embedded("thumb", 16, 64, rect(3, 0.5, 10, 63,
+    { across("#ffe9a8", "#d9a441 0.5", "#96621c"), stroke = "#1a1006", r = 4 }))
 embedded("sliderThumb", 40, 40, kit.medallion(20, 19, 18, "#f0b440"), kit.rivet(20, 19, 6))
 
 local function trough(x, y, w, h, rim)
-    return fx({ inner = { "#000", 4, 0, 2 } }, rect(x + 1, y + 1, w - 2, h - 2, { "#0b2036", r = 8 })) .. kit.frame(x, y, w, h, { r = 8, width = rim })
+    return fx({ inner = { "#000", 4, 0, 2 } }, rect(x + 1, y + 1, w - 2, h - 2, { "#0b2036", r = 8 })) ..
+        kit.frame(x, y, w, h, { r = 8, width = rim })
 end
 
 local function fill(w, h, colour)
-    return rect(0, 0, w, h, { linear(lighten(colour, 0.3), colour .. " 0.45", darken(colour, 0.3) .. " 0.85", colour), r = 5 }) ..
+    return rect(0, 0, w, h, { linear(lighten(colour, 0.3), colour .. " 0.45", darken(colour, 0.3) .. " 0.85", colour),
+        r = 5 }) ..
         rect(3, 1.5, w - 6, h * 0.36, { linear("#ffffff90", "#ffffff18"), r = 3 })
 end
 
 embedded("barTrack", 120, 24, trough(0, 0, 120, 24, 2))
 embedded("sliderTrack", 120, 24, trough(0, 0, 120, 24, 2))
-for name, colour in pairs { Green = "#46bc48", Red = "#e23c30", Blue = "#2c9cec", Gold = "#f2ae24", Purple = "#a058e8" } do
+for name, colour in pairs { Green = "#46bc48", Red = "#e23c30", Blue = "#2c9cec", Gold = "#f2ae24",
+    Purple = "#a058e8" } do
     embedded("barFill" .. name, 114, 18, fill(114, 18, colour))
 end
 
@@ -83,10 +91,12 @@ embedded("loadingFill", 470, 26, fill(470, 26, "#1fc0c4"))
 
 -- Large panels: 40 px borders.
 
-local function keyline(inset, w, h, colour) return rect(inset, inset, w - 2 * inset, h - 2 * inset, pen(colour, 1, { r = 6 })) end
+local function keyline(inset, w, h, colour) return rect(inset, inset, w - 2 * inset, h - 2 * inset,
+    pen(colour, 1, { r = 6 })) end
 
 local function dialog(w, h, ...)
-    return kit.panel(2, 2, w - 4, h - 4, { width = 6 }), { ... }, keyline(13.5, w, h, "#d9a44150"), kit.brackets(0, 0, w, h)
+    return kit.panel(2, 2, w - 4, h - 4, { width = 6 }), { ... }, keyline(13.5, w, h, "#d9a44150"),
+        kit.brackets(0, 0, w, h)
 end
 
 -- Without the parchment's blotches, which stretching would smear.
@@ -95,9 +105,11 @@ local function sheet(inset, size, shade)
         rect(inset, inset, size - 2 * inset, size - 2 * inset, { linear("#f8ebc8", "#eed9a8"), r = 8 }))
 end
 
-embedded("panelNavy", 144, 144, kit.panel(0, 0, 144, 144), keyline(9.5, 144, 144, "#8fc4e828"), kit.corners(0, 0, 144, 144, kit.rivet(15, 15, 2.6)))
+embedded("panelNavy", 144, 144, kit.panel(0, 0, 144, 144), keyline(9.5, 144, 144, "#8fc4e828"),
+    kit.corners(0, 0, 144, 144, kit.rivet(15, 15, 2.6)))
 embedded("panelDialog", 144, 144, dialog(144, 144))
-embedded("panelParchment", 144, 144, sheet(4, 144, 14), kit.frame(0, 0, 144, 144, { width = 5 }), keyline(12.5, 144, 144, "#8a5a1a60"),
+embedded("panelParchment", 144, 144, sheet(4, 144, 14), kit.frame(0, 0, 144, 144, { width = 5 }),
+    keyline(12.5, 144, 144, "#8a5a1a60"),
     kit.corners(0, 0, 144, 144, path("M18 32V22Q18 18 22 18H32", pen("#8a5a1a90", 1.5))))
 
 embedded("alertBG", 612, 346, dialog(612, 346,
@@ -114,20 +126,24 @@ end
 embedded("panelRow", 96, 96, row("#21507a", "#12304f", { width = 2, paint = linear("#d8bc7c", "#7d6638") }))
 embedded("panelRowSelected", 96, 96, row("#1b8590", "#10495e", { width = 3, paint = P.gold }))
 embedded("panelInset", 96, 96, kit.well(0, 0, 96, 96))
-embedded("panelGlass", 96, 96, rect(1, 1, 94, 94, { linear("#0c2440d0", "#06142ad8"), stroke = "#d9a44170", width = 1.5, r = 12 }))
+embedded("panelGlass", 96, 96,
+    rect(1, 1, 94, 94, { linear("#0c2440d0", "#06142ad8"), stroke = "#d9a44170", width = 1.5, r = 12 }))
 embedded("panelPaper", 96, 96, sheet(1, 96, 8))
 
 -- Fields and tips: 12 px borders.
 
-embedded("inputBG", 48, 48, fx({ inner = { "#000", 4, 0, 2 } }, rect(1, 1, 46, 46, { "#0a1e34", r = 9 })), kit.frame(0, 0, 48, 48, { r = 9, width = 2 }))
+embedded("inputBG", 48, 48, fx({ inner = { "#000", 4, 0, 2 } }, rect(1, 1, 46, 46, { "#0a1e34", r = 9 })),
+    kit.frame(0, 0, 48, 48, { r = 9, width = 2 }))
 embedded("tooltipBG", 48, 48, rect(1, 1, 46, 46, { "#08182cf0", stroke = C.brass, width = 1.5, r = 8 }))
 embedded("plate", 48, 48, rect(0.5, 0.5, 47, 47, { "#04101eb0", stroke = "#8fc4e830", r = 10 }))
-embedded("GlobalTipsPanel", 172, 19, rect(0.75, 0.75, 170.5, 17.5, { "#08182ce8", stroke = C.brass, width = 1.5, r = 4 }))
+embedded("GlobalTipsPanel", 172, 19,
+    rect(0.75, 0.75, 170.5, 17.5, { "#08182ce8", stroke = C.brass, width = 1.5, r = 4 }))
 
 -- Titles.
 
 embedded("titleBar", 640, 64,
-    rect(0, 0, 640, 60, linear("#1d4c76", "#0b2340")), rect(60, 0, 520, 60, across("#14929c00", "#14929c90", "#14929c00")),
+    rect(0, 0, 640, 60, linear("#1d4c76", "#0b2340")),
+    rect(60, 0, 520, 60, across("#14929c00", "#14929c90", "#14929c00")),
     rect(0, 4, 640, 24, linear("#ffffff20", "#ffffff04")), rect(0, 60, 640, 4, linear("#0009", "#0000")),
     each({ 0, 56 }, function(y) return rect(-2, y, 644, 4, { P.brass, stroke = "#1a1006", width = 0.8 }) end))
 embedded("titleRibbon", 400, 64, kit.ribbon(0, 0, 400, 64))

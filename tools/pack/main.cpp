@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -55,6 +56,8 @@ bool runCommand(const QString& command, const QStringList& arguments) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen"); // Fonts need a platform, but the build has no display.
+    const QTemporaryDir runtimeFolder;       // Without one, Qt warns in every build outside a desktop session.
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     const QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
     try {

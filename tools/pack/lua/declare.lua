@@ -27,7 +27,8 @@ inlineScript = host.declareInlineScript
 
 local CLIP = { width = 1, height = 1, frames = 1, labels = 1, pictures = 1, layers = 1 }
 local LAYER = { name = 1, anchor = 1, blend = 1 }
-local KEY = { x = 1, y = 1, scale = 1, scaleX = 1, scaleY = 1, rotation = 1, alpha = 1, visible = 1, picture = 1, ease = 1 }
+local KEY = { x = 1, y = 1, scale = 1, scaleX = 1, scaleY = 1, rotation = 1, alpha = 1, visible = 1, picture = 1,
+    ease = 1 }
 
 local function entryOf(name, pictures)
     if not pictures[name] then error("the clip has no picture " .. tostring(name), 0) end

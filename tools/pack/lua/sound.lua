@@ -49,5 +49,6 @@ function sound(name, score)
     checkFields(score, { volume = 1, reverb = 1, loop = 1 }, "a sound")
     local notes = each(notesOf(score), function(played, i) return merged(played, { seed = i * 7919 }) end)
     host.declare("bundle/resource/public/sound/" .. name, nil,
-        toJson { notes = notes, volume = score.volume or 0.8, reverb = score.reverb, loop = score.loop }, true, origin())
+        toJson { notes = notes, volume = score.volume or 0.8, reverb = score.reverb, loop = score.loop }, true,
+        origin())
 end

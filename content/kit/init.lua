@@ -220,7 +220,9 @@ function kit.chart(w, h)
         return times(3, function(ring)
             return polygon(times(90, function(i)
                 local wobble = 0
-                for k, phase in ipairs(bulges) do wobble = wobble + math.sin(math.rad(i * 4 * (k * k + 1) + phase)) * 0.2 / k end
+                for k, phase in ipairs(bulges) do
+                    wobble = wobble + math.sin(math.rad(i * 4 * (k * k + 1) + phase)) * 0.2 / k
+                end
                 return { polar(x, y, r * (1 + wobble) + (ring - 1) * 16, i * 4) }
             end), { ring == 1 and alpha(faint, 0.05) or "none", stroke = alpha(faint, 0.16 / ring), width = 1.5 })
         end)

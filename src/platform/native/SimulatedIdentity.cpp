@@ -1,0 +1,22 @@
+#include "platform/native/SimulatedIdentity.h"
+
+#include "platform/io/Store.h"
+
+#include <QJsonObject>
+#include <QUuid>
+
+namespace brisko {
+
+QByteArray simulatedIdentity(const QString& purpose) {
+    constexpr auto key = "device_identity";
+    QJsonObject identities = Store::read(key);
+    QUuid identity(identities.value(purpose).toString());
+    if (identity.isNull()) {
+        identity = QUuid::createUuid();
+        identities[purpose] = identity.toString();
+        Store::write(key, identities);
+    }
+    return identity.toRfc4122();
+}
+
+} // namespace brisko

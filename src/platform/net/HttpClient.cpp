@@ -17,6 +17,8 @@ QNetworkRequest toNetworkRequest(const HttpRequest& request, const QUrl& url) {
     result.setTransferTimeout(request.timeoutMs);
     result.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    if (!request.followRedirects)
+        result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (request.method == HttpRequest::Method::Post)
         result.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     for (const auto& [name, value] : request.headers)
@@ -54,6 +56,7 @@ private:
         HttpResponse response{.status = status, .error = describeFailure(status)};
         if (response.ok())
             response.body = std::move(body_);
+        response.redirect = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl().toEncoded();
         Scheduler::post({unowned, [done = std::move(done_), response] { done(response); }});
         pending_.reset();
         reply_->deleteLater();

@@ -23,6 +23,8 @@ struct HttpRequest {
     qint64 sizeLimit = 64 * 1024 * 1024;
     /// So is this long without a byte moving. 0 waits for ever.
     int timeoutMs = 30'000;
+    /// When false, a redirect is a failure that names its target.
+    bool followRedirects = true;
 };
 
 struct HttpResponse {
@@ -32,6 +34,8 @@ struct HttpResponse {
     /// Empty on success; a status outside 2xx is a failure. It never quotes the address, which may
     /// carry a password, so it is safe to log.
     QString error{};
+    /// The target of a redirect that was not followed; it may be relative.
+    QString redirect{};
 
     bool ok() const { return error.isEmpty(); }
 };

@@ -8,6 +8,7 @@
 #include "net/PlayerMessages.h"
 #include "platform/device/Descriptor.h"
 #include "platform/io/Encoding.h"
+#include "services/notification/NotificationExtension.h"
 
 namespace brisko {
 
@@ -64,6 +65,20 @@ QString PlayerHandler::otherChargeAddress(Long uid, const QString& sid, const QS
     return Descriptor::current().paymentHost + "/pay/display?uid=" + uid.toString() +
            "&sid=" + encodeURIComponent(sid) + "&terminal=" + encodeURIComponent(terminal) +
            "&amount=" + QString::number(amount) + "&serverDomain=" + encodeURIComponent(serverDomain);
+}
+
+void PlayerHandler::GC_REGISTER_LOCAL_NOTIFICATION(int delaySeconds, int intervalSeconds, const QString& body,
+                                                   const QString& title, const QString& code, const QString& actionData,
+                                                   int repeatCount) {
+    NotificationExtension::addApns(delaySeconds, intervalSeconds, body, title, repeatCount, code, actionData);
+}
+
+void PlayerHandler::GC_CANCEL_LOCAL_NOTIFICATION(const QString& code) {
+    NotificationExtension::delApns(code);
+}
+
+void PlayerHandler::GC_CANCEL_ALL_NOTIFICATION() {
+    NotificationExtension::delAllApns();
 }
 
 void PlayerHandler::GC_APPCHARGE_KINDS2(const List<QString>& /*productIds*/, const QString& productsJson) {

@@ -34,6 +34,13 @@ struct PlayerHandler {
     static QString otherChargeAddress(Long uid, const QString& sid, const QString& terminal, int amount,
                                       const QString& serverDomain);
 
+    // Notifications that the device shows later.
+    static void GC_REGISTER_LOCAL_NOTIFICATION(int delaySeconds, int intervalSeconds, const QString& body,
+                                               const QString& title, const QString& code, const QString& actionData,
+                                               int repeatCount);
+    static void GC_CANCEL_LOCAL_NOTIFICATION(const QString& code);
+    static void GC_CANCEL_ALL_NOTIFICATION();
+
     // No message leads to these.
     static void GC_APPCHARGE_KINDS2(const List<QString>& productIds, const QString& productsJson);
     static void GC_OPEN_WEB_WINDOW(const QString& address);

@@ -7,6 +7,7 @@
 #include "model/config/IOSAccountModelLocator.h"
 #include "model/player/PlayerModelLocator.h"
 #include "net/PlayerMessages.h"
+#include "services/notification/APNS_IOS.h"
 
 namespace brisko {
 namespace {
@@ -34,6 +35,7 @@ void PlayerHandler::GC_ROLE_LIST(int hasRole) {
         logger().info("登陆成功");
         EventBus::dispatch(ApplicationCMD::GAMEWORLD_INITIALIZED);
     }
+    APNS_IOS::getInstance().getTokenId();
 }
 
 void PlayerHandler::GC_ENTER_SCENE() {

@@ -49,8 +49,8 @@ LuaState::Result LuaState::run(const QByteArray& source) {
 
     lua_State* lua = state_.get();
     const auto size = static_cast<size_t>(source.size());
-    const bool succeeded = luaL_loadbuffer(lua, source.constData(), size, "=script") == 0 &&
-                           lua_pcall(lua, 0, LUA_MULTRET, 0) == 0;
+    const bool succeeded =
+        luaL_loadbuffer(lua, source.constData(), size, "=script") == 0 && lua_pcall(lua, 0, LUA_MULTRET, 0) == 0;
     return {.succeeded = succeeded, .values = takeStack(lua)};
 }
 

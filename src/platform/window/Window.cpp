@@ -2,6 +2,8 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
+#include "platform/sound/SpeakerOutput.h"
+#include "platform/web/EnginePage.h"
 #include "platform/window/StageWidget.h"
 
 #include <QIcon>
@@ -15,6 +17,10 @@ constexpr QSize DECORATION{16, 56};
 
 } // namespace
 
+void Window::prepare() {
+    EnginePage::prepare();
+}
+
 Window::Window(const QString& title, const BitmapData* icon) : widget_(std::make_unique<StageWidget>()) {
     const QSize stage = Stage::getInstance().rect().size();
     const QSize room = widget_->screen()->availableSize() - DECORATION;
@@ -24,6 +30,9 @@ Window::Window(const QString& title, const BitmapData* icon) : widget_(std::make
     if (icon)
         widget_->setWindowIcon(QPixmap::fromImage(icon->image()));
     widget_->show();
+
+    AudioOutput::install(std::make_shared<SpeakerOutput>());
+    WebPage::install(&EnginePage::open);
 }
 
 Window::~Window() = default;

@@ -2,7 +2,8 @@
 
 #include "framework/log/Logger.h"
 #include "framework/utils/Markup.h"
-#include "model/IOSSettingsModelLocator.h"
+#include "framework/utils/Numbers.h"
+#include "model/config/IOSSettingsModelLocator.h"
 #include "platform/native/NotificationCenter.h"
 
 namespace brisko::NotificationExtension {
@@ -79,14 +80,12 @@ void delAllApns() {
 
 void addDefaultApns() {
     const Logger& apnsLog = Logger::getLogger("IOSAPNS");
-    const auto& schedule = IOSSettingsModelLocator::getInstance().apns();
-    if (!schedule)
-        return;
-    if (schedule->deleteAll) {
+    const NotificationSchedule& schedule = IOSSettingsModelLocator::getInstance().apns();
+    if (schedule.deleteAll) {
         delAllApns();
         apnsLog.info("APNS(Cancel All)");
     }
-    for (const auto& entry : schedule->list) {
+    for (const ScheduledNotification& entry : schedule.list) {
         if (entry.deletePre) {
             delApns(entry.messageKey);
             apnsLog.info("APNS(Cancel Single): " + entry.messageKey);

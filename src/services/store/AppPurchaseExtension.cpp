@@ -1,5 +1,6 @@
 #include "services/store/AppPurchaseExtension.h"
 
+#include "framework/utils/Numbers.h"
 #include "platform/io/Encoding.h"
 #include "platform/io/Xml.h"
 #include "services/extensions/ExtensionIDConstants.h"

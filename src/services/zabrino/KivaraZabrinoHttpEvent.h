@@ -24,7 +24,10 @@ public:
 
     KivaraZabrinoHttpEvent(EventType<KivaraZabrinoHttpEvent> type, QString status, QString response, QString url,
                            int requestType = KIVARAZABRINO_HTTP_REQUEST_ERROR)
-        : Event(type.name), status_(std::move(status)), response_(std::move(response)), url_(std::move(url)),
+        : Event(type.name),
+          status_(std::move(status)),
+          response_(std::move(response)),
+          url_(std::move(url)),
           requestType_(requestType) {}
 
     const QString& getEventStatus() const { return status_; }

@@ -1,5 +1,6 @@
 #include "services/zabrino/KivaraZabrinoHttpService.h"
 
+#include "framework/utils/Numbers.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/native/ExtensionContext.h"
 #include "services/zabrino/KivaraZabrinoDeviceInfo.h"
@@ -86,7 +87,7 @@ void KivaraZabrinoHttpService::onStatus(const StatusEvent& status) {
     dispatchEvent(
         Result(Result::KIVARAZABRINO_EVENT_HTTP_REQUEST_FINISHED,
                succeeded ? Result::KIVARAZABRINO_kHTTPRequestSucceed : Result::KIVARAZABRINO_kHTTPRequestFailed,
-               fields[1], fields[2], fields[0].toInt()));
+               fields[1], fields[2], toInt(fields[0])));
 }
 
 } // namespace brisko

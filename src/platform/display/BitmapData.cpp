@@ -18,7 +18,10 @@ bool isAllowed(QSize size) {
 const char* formatOf(const QByteArray& bytes) {
     if (bytes.startsWith("\x89PNG"))
         return "png";
-    return bytes.startsWith("\xFF\xD8") ? "jpeg" : nullptr;
+    // The JPEG decoder pads a file that was cut short with grey, so an end marker must follow the last scan.
+    const bool isWholeJpeg =
+        bytes.startsWith("\xFF\xD8") && bytes.lastIndexOf("\xFF\xD9") > bytes.lastIndexOf("\xFF\xDA");
+    return isWholeJpeg ? "jpeg" : nullptr;
 }
 
 } // namespace

@@ -8,9 +8,10 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
-// Fontconfig and Qt's plug-ins keep what they load until the process ends.
+// Fontconfig and Qt's plug-ins keep what they load until the process ends. Qt Network forgets a request that
+// was cancelled just before then.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libglib\nleak:libgobject\nleak:libdbus\nleak:libQt6DBus\n";
+    return "leak:libfontconfig\nleak:libglib\nleak:libgobject\nleak:libdbus\nleak:libQt6DBus\nleak:libQt6Network\n";
 }
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";

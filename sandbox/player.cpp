@@ -1,0 +1,121 @@
+// Entering the world, and the player's figures.
+
+#include "sandbox/player.h"
+
+#include "model/ids/CurrencyType.h"
+#include "net/CommonMessages.h"
+#include "net/PlayerMessages.h"
+
+namespace brisko::sandbox {
+
+namespace {
+
+constexpr int vimIntervalMs = 3 * 60'000;
+constexpr int killIntervalMs = 10 * 60'000;
+constexpr int expStepPerLevel = 50;
+constexpr int vimPerLevel = 2;
+constexpr int goldPerLevel = 2000;
+
+/// When the point now being regained was begun.
+struct Recovery {
+    static constexpr auto section = "recovery";
+    qint64 vimSince = 0;
+    qint64 killSince = 0;
+};
+
+struct Countdown {
+    int nextMs;
+    int fullMs;
+};
+
+/// Both times are positive even when the figure is full, or the client would ask every second.
+Countdown recover(int& points, int maximum, qint64& since, int intervalMs, qint64 now) {
+    if (since == 0 || since > now)
+        since = now;
+    const qint64 regained = (now - since) / intervalMs;
+    since += regained * intervalMs;
+    if (points < maximum)
+        points = static_cast<int>(std::min<qint64>(points + regained, maximum));
+    const int nextMs = intervalMs - static_cast<int>(now - since);
+    return {nextMs, nextMs + std::max(maximum - points - 1, 0) * intervalMs};
+}
+
+void sendVim(Call& call) {
+    Role& role = call.role();
+    const auto [next, full] =
+        recover(role.vim, role.maxVim, call.state<Recovery>().vimSince, vimIntervalMs, call.world.now());
+    call.send(GC_ASYNC_VIM, next, full);
+}
+
+void sendKill(Call& call) {
+    Role& role = call.role();
+    const auto [next, full] =
+        recover(role.kill, role.maxKill, call.state<Recovery>().killSince, killIntervalMs, call.world.now());
+    call.send(GC_ASYNC_KILL, next, full);
+}
+
+void sendProtection(Call& call) {
+    const qint64 remainingMs = call.role().protectedUntil - call.world.now();
+    call.send(GC_ASYNC_AVOIDWAR, static_cast<int>(std::clamp<qint64>(remainingMs, 0, INT_MAX)));
+}
+
+void enterWorld(Call& call) {
+    if (call.role().name.isEmpty())
+        return call.send(GC_ROLE_LIST, 0);
+    call.sendUserInfo();
+    call.send(GC_ENTER_SCENE);
+    sendCountdowns(call);
+    for (const Routes::Action& action : call.world.routes.enterWorld)
+        action(call);
+}
+
+} // namespace
+
+bool pay(Call& call, int currency, qint64 amount) {
+    if (amount < 0)
+        throw BadRequest("a negative price");
+    const bool inDiamonds = currency == CurrencyType::DIAMOND;
+    int& purse = inDiamonds ? call.role().diamond : call.role().gold;
+    if (purse < amount) {
+        call.send(inDiamonds ? GC_DIAMOND_NOT_ENOUGTH : GC_GOLD_NOT_ENOUGTH);
+        return false;
+    }
+    purse -= static_cast<int>(amount);
+    return true;
+}
+
+void gainExp(Call& call, int amount) {
+    Role& role = call.role();
+    int levels = 0;
+    for (role.exp += amount; role.exp >= role.maxExp; ++levels) {
+        role.exp -= role.maxExp;
+        role.maxExp += expStepPerLevel;
+    }
+    if (levels == 0)
+        return;
+    role.level += levels;
+    role.maxVim += levels * vimPerLevel;
+    role.vim = std::max(role.vim, role.maxVim);
+    role.gold += levels * goldPerLevel;
+    call.send(GC_UP_LEVEL, role.level, role.maxVim, role.maxKill, false, 0, 0, levels * goldPerLevel);
+}
+
+void sendCountdowns(Call& call) {
+    sendVim(call);
+    sendKill(call);
+    sendProtection(call);
+}
+
+void servePlayer(Routes& routes) {
+    routes.on(CG_ENTER_SCENE, enterWorld);
+    routes.on(CG_PLAYER_QUERY_ACCOUNT, [](Call& call) { call.send(GC_PLAYER_QUERY_ACCOUNT, call.role().diamond); });
+    routes.on(CG_ASYNC_VIM, sendVim);
+    routes.on(CG_ASYNC_KILL, sendKill);
+    routes.on(CG_ASYNC_AVOIDWAR, sendProtection);
+
+    routes.command("资源", "金币 +100000", [](Call& call) { call.role().gold += 100'000; });
+    routes.command("资源", "钻石 +1000", [](Call& call) { call.role().diamond += 1000; });
+    routes.command("角色", "提升一级", [](Call& call) { gainExp(call, call.role().maxExp - call.role().exp); });
+}
+
+} // namespace brisko::sandbox

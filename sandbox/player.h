@@ -1,0 +1,19 @@
+#pragma once
+
+#include "sandbox/base/Call.h"
+
+// What every feature does to the player's figures.
+
+namespace brisko::sandbox {
+
+/// Takes `amount` of a `CurrencyType`. False, with the client told of the shortage, when the player
+/// has too little.
+[[nodiscard]] bool pay(Call& call, int currency, qint64 amount);
+
+/// Announces the new level when one is reached.
+void gainExp(Call& call, int amount);
+
+/// The countdowns of stamina, attack points and protection, after granting what has come due.
+void sendCountdowns(Call& call);
+
+} // namespace brisko::sandbox

@@ -1,14 +1,18 @@
 #include "handler/CommonHandler.h"
 
 #include "framework/mvc/EventBus.h"
+#include "framework/ui/controls/Alert.h"
+#include "handler/PlayerHandler.h"
 #include "model/ApplicationCMD.h"
 #include "model/ids/ChatScopeType.h"
+#include "model/locale/LocaleManager.h"
+#include "platform/device/Descriptor.h"
 
 namespace brisko {
 namespace {
 
 /// How a system message is presented.
-enum SystemMessageKind { ChatAndTip = 1, Tip = 2, OtherTip = 3 };
+enum SystemMessageKind { ChatWithTip = 1, TipOnly = 2, AlsoTipOnly = 3, Dialog = 5 };
 
 void chat(const QString& text) {
     EventBus::dispatch(ApplicationCMD::CHAT, ChatScopeType::CHAT_SCOPE_SYSTEM, QString(""), text);
@@ -18,14 +22,29 @@ QString coloured(const QString& text, int color) {
     return "<font color='#" + QString::number(static_cast<unsigned>(color), 16) + "'>" + text + "</font>";
 }
 
+void onDiamondShortageClosed(const CloseEvent& event) {
+    if (event.detail == Alert::GORECHARGE)
+        PlayerHandler::CG_APPCHARGE_KINDS(Descriptor::current().id);
+}
+
 } // namespace
 
 void CommonHandler::GC_SYSTEM_MESSAGE(const QString& text, int color, int kind) {
     switch (kind) {
-    case ChatAndTip: chat(text); [[fallthrough]];
-    case Tip:
-    case OtherTip: chat(coloured(text, color)); break;
+    case ChatWithTip: chat(text); [[fallthrough]];
+    case TipOnly:
+    case AlsoTipOnly: chat(coloured(text, color)); break;
+    case Dialog: Alert::show(text, "提示"); break;
     }
+}
+
+void CommonHandler::GC_DIAMOND_NOT_ENOUGTH() {
+    Alert::show(tr("AlertInfo.diamondNotEnoughAlert"), tr("AlertInfo.buyFailed"), Alert::CANCEL | Alert::GORECHARGE,
+                &onDiamondShortageClosed);
+}
+
+void CommonHandler::GC_GOLD_NOT_ENOUGTH() {
+    Alert::show(tr("AlertInfo.goldNotEnoughAlert"), tr("AlertInfo.buyFailed"), Alert::CANCEL | Alert::CHANGEMONEY);
 }
 
 } // namespace brisko

@@ -13,12 +13,15 @@ struct PlayerHandler {
     static void CG_APPCHARGE_KINDS(const QString& applicationId);
 
     // Signing in and out (PlayerHandlerLogin.cpp).
+    static void GC_LOGIN_FAILED(const QString& failMsg);
+    static void GC_NOTIFY_EXCEPTION(int code, const QString& msg);
     static void GC_USER_UNIQUEKEY(const QString& first, const QString& second);
     static void GC_ROLE_LIST(int hasRole);
     static void GC_ENTER_SCENE();
     static void GC_GET_UNUSED_QUICKER_RESULT(int success, const QString& tmpname, const QString& tmppass);
     static void GC_QUICKER_CREATE_RESULT(const QString& name, const QString& password, int result,
                                          const QString& error);
+    static void GC_QUICKER_BAND_RESULT(int success, const QString& errors);
 
     // The player's figures.
     static void GC_USER_INFO(const Shared<UserInfo>& info);

@@ -3,10 +3,15 @@
 #include "framework/log/Logger.h"
 #include "framework/mvc/EventBus.h"
 #include "framework/net/HTTPService.h"
+#include "framework/ui/controls/Alert.h"
 #include "model/ApplicationCMD.h"
+#include "model/config/GameConfig.h"
 #include "model/config/IOSAccountModelLocator.h"
+#include "model/ids/DisconnectReasonType.h"
+#include "model/locale/LocaleManager.h"
 #include "model/player/PlayerModelLocator.h"
 #include "net/PlayerMessages.h"
+#include "platform/device/HostPage.h"
 #include "services/notification/APNS_IOS.h"
 
 namespace brisko {
@@ -21,7 +26,33 @@ void signInAsQuickAccount(const QString& /*name*/, const QString& /*password*/) 
     IOSAccountModelLocator::getInstance().rememberNamePass = true;
 }
 
+void onLoginFailureClosed(const CloseEvent&) {
+    HostPage* page = HostPage::current();
+    if (page && !GameConfig::login_url.isEmpty())
+        page->call("window.location.assign", GameConfig::login_url);
+}
+
+void onDisconnectionClosed(const CloseEvent&) {
+    HostPage* page = HostPage::current();
+    if (page && PlayerModelLocator::getInstance().hasEnterSceneSuccess)
+        page->call("window.location.reload");
+}
+
+void onBindingClosed(const CloseEvent&) {
+    EventBus::dispatch(ApplicationCMD::IOS_BACK_LOGIN_SCEEN);
+}
+
 } // namespace
+
+void PlayerHandler::GC_LOGIN_FAILED(const QString& failMsg) {
+    Alert::show(failMsg, tr("common.loginFailed"), Alert::OK, &onLoginFailureClosed);
+}
+
+void PlayerHandler::GC_NOTIFY_EXCEPTION(int code, const QString& msg) {
+    logger().info("GC_NOTIFY_EXCEPTION", code, msg);
+    const QString title = code == DisconnectReasonType::WALLOW_KICK ? tr("Wallow.wallowAlertTitle") : QString();
+    Alert::show(msg.isEmpty() ? tr("common.socketDisconnect") : msg, title, Alert::OK, &onDisconnectionClosed);
+}
 
 void PlayerHandler::GC_USER_UNIQUEKEY(const QString& first, const QString& second) {
     ByteArray header;
@@ -53,12 +84,21 @@ void PlayerHandler::GC_GET_UNUSED_QUICKER_RESULT(int success, const QString& tmp
 }
 
 void PlayerHandler::GC_QUICKER_CREATE_RESULT(const QString& name, const QString& password, int result,
-                                             const QString& /*error*/) {
+                                             const QString& error) {
     if (result == 1) {
         signInAsQuickAccount(name, password);
         return;
     }
     logger().debug("创建快客失败");
+    Alert::show(error);
+}
+
+void PlayerHandler::GC_QUICKER_BAND_RESULT(int success, const QString& errors) {
+    if (success != 1) {
+        Alert::show(errors);
+        return;
+    }
+    Alert::show("账号绑定成功,点击确定返回登录界面,&#13;用绑定账号登录游戏", {}, Alert::OK, &onBindingClosed);
 }
 
 } // namespace brisko

@@ -3,8 +3,11 @@
 #include "framework/mvc/EventBus.h"
 #include "handler/Receivers.h"
 #include "model/ApplicationCMD.h"
+#include "model/locale/LocaleManager.h"
 #include "net/AllMessages.h"
 #include "net/Codec.h"
+#include "platform/io/File.h"
+#include "platform/io/Xml.h"
 #include "tests/support/HeldHttp.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@ namespace brisko::test {
 class Replies : public testing::Test {
 protected:
     Replies() {
+        LocaleManager::setLang(Xml::parse(File::inApplication("update/i18n/zh_CN/lang.xml").read().value()));
         for (const auto& receiver : makeReceivers())
             decoders.insert(receiver->getObservers().begin(), receiver->getObservers().end());
     }

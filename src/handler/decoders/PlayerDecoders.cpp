@@ -17,8 +17,8 @@ namespace brisko {
 void CommonGCMessage::collectObservers() {
     react(GC_SYSTEM_MESSAGE, CommonHandler::GC_SYSTEM_MESSAGE);
     publish(GC_CREATE_ROLE_MESSAGE, ApplicationCMD::GC_CREATE_ROLE_MESSAGE);
-    ignore(GC_DIAMOND_NOT_ENOUGTH);
-    ignore(GC_GOLD_NOT_ENOUGTH);
+    react(GC_DIAMOND_NOT_ENOUGTH, CommonHandler::GC_DIAMOND_NOT_ENOUGTH);
+    react(GC_GOLD_NOT_ENOUGTH, CommonHandler::GC_GOLD_NOT_ENOUGTH);
     publish(GC_FUNCTION_BUTTON_ADDITIONAL_INFO, ApplicationCMD::GC_FUNCTION_BUTTON_ADDITIONAL_INFO);
     publish(GC_VIM_NOT_ENOUGTH, ApplicationCMD::GC_VIM_NOT_ENOUGTH);
     publish(GC_KILL_NOT_ENOUGTH, ApplicationCMD::GC_KILL_NOT_ENOUGTH);
@@ -26,7 +26,7 @@ void CommonGCMessage::collectObservers() {
 }
 
 void PlayerGCMessage::collectObservers() {
-    ignore(GC_NOTIFY_EXCEPTION);
+    react(GC_NOTIFY_EXCEPTION, PlayerHandler::GC_NOTIFY_EXCEPTION);
     react(GC_USER_UNIQUEKEY, PlayerHandler::GC_USER_UNIQUEKEY);
     react(GC_ROLE_LIST, PlayerHandler::GC_ROLE_LIST);
     publish(GC_FAKE_LOGIN, ApplicationCMD::GC_FAKE_LOGIN);
@@ -45,7 +45,7 @@ void PlayerGCMessage::collectObservers() {
     react(GC_GET_UNUSED_QUICKER_RESULT, PlayerHandler::GC_GET_UNUSED_QUICKER_RESULT);
     react(GC_QUICKER_CREATE_RESULT, PlayerHandler::GC_QUICKER_CREATE_RESULT);
     publish(GC_PLAYER_CHARGE_DIAMOND, ApplicationCMD::GC_PLAYER_QUERY_ACCOUNT);
-    ignore(GC_QUICKER_BAND_RESULT);
+    react(GC_QUICKER_BAND_RESULT, PlayerHandler::GC_QUICKER_BAND_RESULT);
     ignore(GC_LOGIN_INVALID);
     publish(GC_OPEN_ACTIVITY_WINDOW, ApplicationCMD::GC_OPEN_ACTIVITY_WINDOW);
     ignore(GC_LOGIN_REPORT);
@@ -53,7 +53,7 @@ void PlayerGCMessage::collectObservers() {
     react(GC_CANCEL_LOCAL_NOTIFICATION, PlayerHandler::GC_CANCEL_LOCAL_NOTIFICATION);
     react(GC_CANCEL_ALL_NOTIFICATION, PlayerHandler::GC_CANCEL_ALL_NOTIFICATION);
     ignore(GC_CHANGE_PLAYER_LOGIN);
-    ignore(GC_LOGIN_FAILED);
+    react(GC_LOGIN_FAILED, PlayerHandler::GC_LOGIN_FAILED);
     ignore(GC_TELEPHONE_CHARGE);
     publish(GC_PUSH_NOTITFICATION_SETTING, ApplicationCMD::GC_PUSH_NOTITFICATION_SETTING);
     react(GC_CHARGE_GRADE_REWARD_LIST, PlayerHandler::GC_CHARGE_GRADE_REWARD_LIST);

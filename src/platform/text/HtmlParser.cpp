@@ -44,7 +44,7 @@ QString decodeEntities(QStringView text) {
             decoded += u'&';
         }
     }
-    return decoded += text;
+    return withUniformLineBreaks(decoded += text); // "&#13;" is a line break too
 }
 
 void applyColor(TextFormat& format, QStringView value) {

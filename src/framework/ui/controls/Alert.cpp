@@ -33,6 +33,11 @@ Ref<T> spareOrNew(std::vector<Ref<T>>& spares) {
     return spare;
 }
 
+void openLink(const DataEvent<QString>& link) {
+    constexpr QStringView SCHEME = u"event:";
+    Links::open(link.data.startsWith(SCHEME) ? link.data.mid(SCHEME.size()) : link.data);
+}
+
 void scaleToScreen(DisplayObject& part) {
     part.setScaleX(Alert::scaleXNumber);
     part.setScaleY(Alert::scaleYNumber);
@@ -82,7 +87,7 @@ void Alert::createChildren() {
     textField_->setMultiline(true);
     textField_->setWordWrap(true);
     textField_->setSelectable(true);
-    textField_->addEventListener(TextField::LINK, [](DataEvent<QString>& link) { Links::open(link.data); });
+    textField_->addEventListener(TextField::LINK, &openLink);
     scaleToScreen(*textField_);
 
     buttonRow_ = add<Sprite>();

@@ -41,6 +41,7 @@ void ScrollBar::createChildren() {
 Button* ScrollBar::addArrow(const char* name, Direction direction) {
     auto* arrow = add<Button>({.name = name, .frame = {0, 0, THICKNESS, THICKNESS}});
     arrow->setSkinClass(Style::upArrow);
+    arrow->setHitArea(QRectF(0, 0, THICKNESS, THICKNESS)); // Its empty caption is taller than it is.
     arrow->addEventListener(MouseEvent::MOUSE_DOWN, this, [this, direction] { onArrowPress(direction); });
     arrow->validateNow();
     return arrow;

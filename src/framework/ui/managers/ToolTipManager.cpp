@@ -3,6 +3,7 @@
 #include "framework/ui/managers/ToolTip.h"
 #include "platform/display/Stage.h"
 #include "platform/input/Pointer.h"
+#include "platform/time/Frame.h"
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
@@ -68,12 +69,14 @@ void ToolTipManagerImpl::show(DisplayObject& target) {
     Tween::to(holder_, FADE_IN_TIME, {.alpha = 1, .delay = FADE_DELAY});
     holder_->setVisible(true);
     Stage::getInstance().addEventListener(MouseEvent::MOUSE_MOVE, this, &ToolTipManagerImpl::followPointer);
+    Frame::getInstance().addEventListener(Frame::ENTER_FRAME, this, &ToolTipManagerImpl::hideIfTargetWent);
     followPointer();
 }
 
 void ToolTipManagerImpl::hide() {
     shownFor_ = nullptr;
     Stage::getInstance().removeEventListeners(this);
+    Frame::getInstance().removeEventListeners(this);
     Tween::killTweensOf(holder_);
     Tween::to(holder_, FADE_OUT_TIME, {.alpha = 0, .delay = FADE_DELAY}).then(this, [this] {
         holder_->setVisible(false);
@@ -100,9 +103,13 @@ void ToolTipManagerImpl::rebuildBubbles(const Tip& tip) {
     }
 }
 
+/// A target that a tap takes away hears no pointer leave it.
+void ToolTipManagerImpl::hideIfTargetWent() {
+    if (!shownFor_ || !shownFor_->stage())
+        hide();
+}
+
 void ToolTipManagerImpl::followPointer() {
-    if (!shownFor_ || !shownFor_->stage()) // It went without the pointer leaving it.
-        return hide();
     const Stage& stage = Stage::getInstance();
     const QPointF pointer = Pointer::getInstance().position();
     const double width = holderSize_.width();

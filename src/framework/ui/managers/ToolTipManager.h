@@ -38,6 +38,7 @@ private:
     void show(DisplayObject& target);
     void rebuildBubbles(const Tip& tip);
     void followPointer();
+    void hideIfTargetWent();
 
     std::vector<Entry> tips_;
     Weak<DisplayObject> shownFor_;

@@ -1,0 +1,45 @@
+#include "components/browser/InnerBrowserView.h"
+
+#include "components/Theme.h"
+#include "components/browser/WebViewComponent.h"
+#include "framework/ui/managers/PopUpManager.h"
+#include "platform/display/Stage.h"
+
+namespace brisko {
+
+void InnerBrowserView::createChildren() {
+    constexpr Box page{24, 116, 592, 800};
+
+    add(Theme::mask());
+    add(Theme::panel(Theme::Panel::Dialog), {.frame = {0, 30, 640, 912}});
+    add(Theme::panel(Theme::Panel::Paper), {.frame = page});
+    title = add(Theme::picture("Art('commonAssets/网页.png')"), {.name = "title", .frame = {234, 50}});
+    browser = add<WebViewComponent>({.name = "browser", .frame = page});
+    add<CloseButton>({.name = "closeBrowser", .frame = {568, 50}}, Theme::OnTap{this, &InnerBrowserView::close});
+    mediator_.initialized(this);
+}
+
+/// The pop-up layer is not scaled with the game, so the view fits itself to the stage.
+void InnerBrowserView::creationCompleteHandler() {
+    const QSizeF stage = Stage::getInstance().rect().size();
+    const double scale = std::min(stage.width() / Theme::screen.width, stage.height() / Theme::screen.height);
+    setScale(scale);
+    move((stage.width() - Theme::screen.width * scale) / 2, (stage.height() - Theme::screen.height * scale) / 2);
+    browser->init();
+}
+
+void InnerBrowserView::show(const QString& address) {
+    PopUpManager::addPopUp(this);
+    browser->show();
+    browser->setUrl(address);
+    setVisible(true);
+    if (!titlepath.isEmpty())
+        title->setSource(titlepath);
+}
+
+void InnerBrowserView::close() {
+    browser->hide();
+    setVisible(false);
+}
+
+} // namespace brisko

@@ -29,6 +29,8 @@ Listener::Listener(int port, std::function<WebReply(const WebRequest&)> respond)
     const auto handler = [respond](const httplib::Request& request, httplib::Response& response) {
         const WebReply reply = respond(toWebRequest(request));
         response.status = reply.status;
+        if (!reply.location.isEmpty())
+            response.set_header("Location", reply.location.toStdString());
         response.set_content(reply.body.toStdString(), reply.contentType);
     };
     http_->Get(".*", handler).Post(".*", handler);

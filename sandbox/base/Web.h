@@ -17,9 +17,12 @@ struct WebReply {
     QByteArray body;
     const char* contentType = "text/plain; charset=utf-8";
     int status = 200;
+    /// Where a redirect leads.
+    QString location{};
 
     static WebReply html(const QString& text) { return {text.toUtf8(), "text/html; charset=utf-8"}; }
     static WebReply xml(const QString& text) { return {text.toUtf8(), "application/xml"}; }
+    static WebReply redirect(const QString& address) { return {.status = 302, .location = address}; }
     static WebReply error(int status, const QByteArray& reason) { return {.body = reason, .status = status}; }
 };
 

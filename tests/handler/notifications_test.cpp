@@ -42,8 +42,9 @@ TEST_F(Notifications, AreScheduledAndCancelledByTheServer) {
 
 TEST_F(Notifications, RepeatAtTheNextLargerCalendarUnit) {
     using enum Notification::Repeat;
-    const std::pair<int, Notification::Repeat> cases[] = {{-1, None}, {0, None}, {1, Second}, {60, Minute},
-        {61, Quarter}, {900, Quarter}, {901, Hour}, {86'400, Day}, {604'800, Week}, {2'592'000, Month}, {2'592'001, Year}};
+    const std::pair<int, Notification::Repeat> cases[] = {
+        {-1, None},  {0, None},     {1, Second},     {60, Minute},       {61, Quarter},    {900, Quarter},
+        {901, Hour}, {86'400, Day}, {604'800, Week}, {2'592'000, Month}, {2'592'001, Year}};
     for (const auto& [seconds, unit] : cases) {
         registerOne("code", seconds);
         EXPECT_EQ(scheduled("code")->repeat, unit) << seconds;

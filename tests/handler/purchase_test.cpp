@@ -135,7 +135,8 @@ TEST_F(Purchase, IsCreditedOnceWhenOnlyTheVerdictWasLost) {
 }
 
 TEST_F(Purchase, IsFinishedOnlyByAVerdictThatNamesIt) {
-    server.replace(CG_CHARGE_IPAD_CHECK, [](sandbox::Call& call) { call.send(GC_CHARGE_IPAD_CHECK, 1, "", "other", ""); });
+    server.replace(CG_CHARGE_IPAD_CHECK,
+                   [](sandbox::Call& call) { call.send(GC_CHARGE_IPAD_CHECK, 1, "", "other", ""); });
     buy(pouch);
     EXPECT_THAT(verdicts, ElementsAre(1));
     EXPECT_EQ(unfinished(), 1);
@@ -165,7 +166,8 @@ TEST_F(Purchase, EachTransactionOfAnUpdateIsSettledByItsState) {
         <transaction><state>pending</state><receipt>no</receipt></transaction>
         <transaction><state>3</state><receipt>no</receipt></transaction>
         <transaction><state>3.7</state><receipt>yesŁ</receipt><og><state>2</state></og></transaction>
-        <transaction><state>1</state><receipt>)" + QString(50'000, 'x') + R"(</receipt></transaction>
+        <transaction><state>1</state><receipt>)" +
+                                            QString(50'000, 'x') + R"(</receipt></transaction>
         <transaction><state>2</state><id>(null)</id><error>&lt;b&gt;{0}</error></transaction></list>)");
     MainLoop::settle();
 

@@ -52,7 +52,8 @@ class SampleScripts : public LaunchScripts {
 protected:
     SampleScripts() {
         auto& settings = IOSSettingsModelLocator::getInstance();
-        settings.parseSettingsXML(Xml::parse(test::BareClient(server).get("/ios/kivara/kivara/zh_CN/settings.xml").body));
+        settings.parseSettingsXML(
+            Xml::parse(test::BareClient(server).get("/ios/kivara/kivara/zh_CN/settings.xml").body));
         const QStringList items = settings.currentAppLuaVersionInfo().at(0).launchLua.split(',');
         path = ResourcePath::getLuaPath(items[0]);
         inlineText = items[1];

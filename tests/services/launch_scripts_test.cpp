@@ -5,11 +5,11 @@
 #include "platform/time/MainLoop.h"
 #include "services/ResourcePath.h"
 #include "services/script/LuaManager.h"
+#include "tests/support/Packages.h"
 #include "tests/support/TemporaryDevice.h"
 #include "tests/support/sandbox/BareClient.h"
 #include "tests/support/sandbox/TestSandbox.h"
 
-#include <QCryptographicHash>
 #include <gtest/gtest.h>
 
 namespace brisko {
@@ -28,12 +28,9 @@ protected:
 };
 
 TEST_F(LaunchScripts, RunOnceInLaunchOrderWhateverFailsBetweenThem) {
-    const QStringList listed = {"word = 'Fair'", "error('aground')", "print(word .. ' winds')"};
+    const std::vector<QByteArray> listed = {"word = 'Fair'", "error('aground')", "print(word .. ' winds')"};
     const test::TemporaryDevice device;
-    QByteArray digests;
-    for (const QString& script : listed)
-        digests += QCryptographicHash::hash(script.toUtf8(), QCryptographicHash::Sha256).toHex() + "  inline\n";
-    device.addToBundle("resource/digests.txt", digests);
+    device.addToBundle("resource/digests.txt", test::digestListOf(listed));
 
     LuaManager::addLaunchLua(listed[2], 7);
     LuaManager::addLaunchLua("word = 'Unlisted'", 3);

@@ -48,8 +48,6 @@ void FetchingPage::receive(const QUrl& address, const HttpResponse& response, in
     }
 }
 
-/// The location changes even when nothing could be loaded from it, as in a browser: a sign-in page hands over its
-/// result by redirecting to an address that nobody need serve.
 void FetchingPage::arrive(const QUrl& address, const std::optional<QString>& html) {
     location_ = address;
     html_ = html.value_or(html_);

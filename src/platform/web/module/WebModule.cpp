@@ -1,5 +1,6 @@
 #include "platform/web/module/WebModule.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
@@ -25,22 +26,31 @@ public:
 
 private:
     bool acceptNavigationRequest(const QUrl& location, NavigationType type, bool isMainFrame) override {
+        if (!isMainFrame)
+            return true;
         const bool askedByClient = type == NavigationTypeTyped;
-        return askedByClient || !isMainFrame || (listener_ && listener_->mayNavigate(location));
+        if (!askedByClient && !(listener_ && listener_->mayNavigate(location)))
+            return false;
+        destination_ = location;
+        return true;
     }
 
     /// A page's console may show what the player typed into it.
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
 
     void reportLocation(const QUrl& location) {
+        if (location == destination_)
+            destination_.clear();
         if (listener_)
             listener_->locationChanged(location);
     }
 
     void reportLoading(const QWebEngineLoadingInfo& info) {
-        const bool succeeded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
-        if (listener_ && (succeeded || info.status() == QWebEngineLoadingInfo::LoadFailedStatus))
-            listener_->loadFinished(succeeded);
+        const bool failed = info.status() == QWebEngineLoadingInfo::LoadFailedStatus;
+        if (failed && !destination_.isEmpty())
+            reportLocation(QUrl(destination_));
+        if (listener_ && (failed || info.status() == QWebEngineLoadingInfo::LoadSucceededStatus))
+            listener_->loadFinished(!failed);
     }
 
     /// There is one page only, so a link that asks for a new window is followed in it.
@@ -50,6 +60,8 @@ private:
     }
 
     WebPageListener* listener_;
+    /// Where the page is going, until that has been reported. The engine says nothing of a place it failed to reach.
+    QUrl destination_;
 };
 
 class EngineBrowser final : public BrowserWidget {
@@ -83,6 +95,7 @@ private:
 } // namespace
 
 BrowserWidget* briskoCreateBrowser(WebPageListener& listener) {
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     return new EngineBrowser(listener);
 }
 

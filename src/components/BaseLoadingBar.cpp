@@ -17,8 +17,8 @@ double half(double length) {
     return isSet(length) ? std::floor(std::trunc(length) / 2) : 0;
 }
 
-TextFormat whiteText(int size) {
-    return {.size = size, .color = 0xFFFFFF};
+TextFormat boldWhite(int size) {
+    return {.size = size, .color = 0xFFFFFF, .bold = true};
 }
 
 } // namespace
@@ -71,7 +71,7 @@ void BaseLoadingBar::setLabel(const QString& label) {
 
 void BaseLoadingBar::initHP(int current, int maximum, bool showText) {
     hitPoints_ = HitPoints{current, maximum};
-    valueField_->setDefaultTextFormat(whiteText(HIT_POINTS_SIZE));
+    valueField_->setDefaultTextFormat(boldWhite(HIT_POINTS_SIZE));
     valueField_->setVisible(showText);
     showHitPoints();
 }
@@ -90,7 +90,7 @@ void BaseLoadingBar::absoluteHP(int change) {
 TextField* BaseLoadingBar::addText(int size) {
     TextField* field = addNew<TextField>();
     field->setAutoSize(true);
-    field->setDefaultTextFormat(whiteText(size));
+    field->setDefaultTextFormat(boldWhite(size));
     field->setFilters(Style::fontFilter);
     return field;
 }

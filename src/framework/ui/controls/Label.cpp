@@ -127,9 +127,10 @@ void Label::updateDisplayList() {
     tf_->setWidth(width());
     tf_->setHeight(height());
 
-    if (tf_->editable() || tf_->multiline() || tf_->displayAsPassword()) // A tooltip would give a password away.
+    if (tf_->editable() || tf_->multiline())
         return;
-    const bool tooWide = tf_->textWidth() > width();
+    // A tooltip would give a password away.
+    const bool tooWide = !tf_->displayAsPassword() && tf_->textWidth() > width();
     if (tooWide && !html_)
         cutToFit();
     setToolTip(tooWide ? Tip(text_) : Tip());

@@ -41,6 +41,7 @@ bool TextInput::displayAsPassword() const {
 
 void TextInput::setDisplayAsPassword(bool masked) {
     tf()->setDisplayAsPassword(masked);
+    invalidateDisPlayList();
 }
 
 void TextInput::setAutoWordWrap(bool wrap) {

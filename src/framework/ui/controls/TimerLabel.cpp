@@ -94,8 +94,10 @@ void TimerLabel::onActivate() {
     if (!absence)
         return;
     const Milliseconds elapsed = Clock::now() - absence->since;
-    if (elapsed > NEGLIGIBLE_ABSENCE || elapsed > absence->msLeft)
-        countDownTo(absence->msLeft - elapsed);
+    if (elapsed <= NEGLIGIBLE_ABSENCE && elapsed <= absence->msLeft)
+        return;
+    timer_->setDelay(timer_->delay()); // A tick that is overdue is already counted.
+    countDownTo(absence->msLeft - elapsed);
 }
 
 } // namespace brisko

@@ -1,0 +1,293 @@
+-- Backgrounds of 640 × 960. Each is a function, so that a feature can crop or tint one for a picture of its own.
+
+local brush = require "illustration.brush"
+local objects = require "illustration.objects"
+local seascape = require "illustration.seascape"
+local ships = require "illustration.ships"
+local INK, GOLD = brush.INK, brush.GOLD
+local halo, inked, leaf, limb, lit, painted = brush.halo, brush.inked, brush.leaf, brush.limb, brush.lit, brush.painted
+
+local WIDTH, HEIGHT = 640, 960
+
+local scenes = {}
+
+local function sized(x, y, scale, ...) return place({ x = x, y = y, scale = scale }, ...) end
+
+--- A ship at rest on calm water, in the colour of the air.
+local function moored(x, y, scale, air, ship)
+    return { ellipse(x, y + 14 * scale, 190 * scale, 34 * scale, radial("#06122890", "#06122800")),
+        fx({ tint = air, mask = rect(0, 0, WIDTH, y + 6 * scale, "#000") }, sized(x, y, scale, ship)),
+        sized(x, y, scale, times(7, function(i) return leaf(i * 42 - 200, 6 + i % 2 * 5, i * 42 - 130, 6 + i % 2 * 5,
+            4, 2, "#ffffff80") end)) }
+end
+
+local function convoy(view, colour, places)
+    return each(places, function(spot) return sized(spot[1], view.horizon + spot[2] * 70, spot[2],
+        ships.distant(colour)) end)
+end
+
+local function lighthouse(beam)
+    return {
+        fx({ blur = 4, blend = "add" }, polygon({ 0, -226, -620, -330, -620, -170 },
+            across(alpha(beam, 0), alpha(beam, 0.4)))),
+        inked(8, painted(path("M-34 0L-20-200H20L34 0Z", "#f3ecdc"), rect(-40, -160, 80, 38, "#c83c32"),
+            rect(-40, -82, 80, 38, "#c83c32"),
+            rect(-5, -112, 10, 16, { INK, r = 4 }), rect(-9, -28, 18, 34, { "#4a2a18", r = 8 }))),
+        inked(2, rect(-15, -242, 30, 36, "#fff0b0"), rect(-30, -208, 60, 9, "#39424f"),
+            path("M-22-240L0-268L22-240Z", "#c83c32")),
+        halo(0, -226, 80, beam, 0.9),
+        inked(10, path("M-110 44L-84 6L-52-8L-20 2L30-8L70 4L110 44Z", lit("#4f5568"))),
+    }
+end
+
+local function house(random, x, y, scale)
+    local WALLS, ROOFS = { "#f3dfbc", "#e9c49a", "#f6efe0", "#d9a98a" }, { "#b8462f", "#9c3a2c", "#2f6f7c" }
+    local half, tall = random(17, 28), random(32, 56)
+    local wall, roof = WALLS[math.ceil(random(0, 4))], ROOFS[math.ceil(random(0, 3))]
+    return sized(x, y, scale,
+        rect(-half, -tall, half * 2, tall + 20, { wall, stroke = "#4a3040", width = 0.8 }),
+        rect(half * 0.4, -tall, half * 0.6, tall + 20, "#40285050"), rect(half * 0.3, -tall - 24, 6, 16, "#7a4a3c"),
+        polygon({ -half - 5, -tall, -half * 0.6, -tall - 18, half * 0.6, -tall - 18, half + 5, -tall },
+            { lit(roof), stroke = "#4a2430", width = 0.8 }),
+        times(4, function(i)
+            return rect((i % 2 - 0.85) * half * 0.8, -tall + math.ceil(i / 2) * 16 - 9, 6, 9,
+                random() < 0.55 and "#ffd36b" or "#4a4468")
+        end))
+end
+
+--- A town that climbs a hill from a quay at height `y`, on the left of the picture.
+local function town(y, air)
+    local random = seeded("town")
+    return fx({ tint = air },
+        path({ "M-10", y, "V", y - 270, "Q90", y - 280, 190, y - 150, "T370", y, "Z" }, linear("#4f7f62", "#2c4a50")),
+        sized(58, y - 236, 1, rect(-46, -30, 92, 50, lit("#b9ad9c")), rect(-16, -84, 32, 80, lit("#cfc2ac")),
+            times(6, function(i) return rect(i * 16 - 62, -38, 11, 10, "#b9ad9c") end),
+            polygon({ -22, -84, 0, -122, 22, -84 }, lit("#2f6f7c")),
+            circle(0, -64, 8, "#ffe9a8"), line(0, -122, 0, -144, pen(INK, 1.5)),
+            polygon({ 0, -144, 26, -138, 0, -132 }, "#d8402f")),
+        times(5, function(row)
+            return times(row + 2, function(i)
+                local x, level = i * 46 - 40 + random(-8, 8), y - 228 + row * 43 + random(-6, 6)
+                return { circle(x + 26, level - 26, random(13, 20), lit("#3f7a55")),
+                    house(random, x, level, 0.76 + row * 0.05) }
+            end)
+        end),
+        rect(-10, y - 8, 366, 24, linear("#a99c90", "#4a4658")),
+        times(12, function(i) return rect(i * 30 - 22, y - 1, 14, 22, { "#2a2840", r = 7 }) end))
+end
+
+--- Planks from `top` to the foot of the picture, running away from the viewer.
+local function planks(top, colour)
+    local random = seeded("planks")
+    return fx({ grain = { 0.14, 3, 60 } }, times(14, function(i)
+        local far, near = (i - 8) * 56 + 320, (i - 8) * 56 * (1 + (HEIGHT - top) / 220) + 320
+        local wide = 56 * (1 + (HEIGHT - top) / 220)
+        local board = darken(colour, random(0, 0.2))
+        return polygon({ far, top, far + 56, top, near + wide, HEIGHT, near, HEIGHT },
+            { linear(lighten(board, 0.12), darken(board, 0.45)), stroke = "#1f120c", width = 2.5 })
+    end))
+end
+
+local function pier(top)
+    local function post(x) return inked(7, rect(x - 17, top - 84, 34, 100, { lit("#6b4428"), r = 8 }),
+        rect(x - 20, top - 62, 40, 18, { "#c9a468", r = 7 })) end
+    return { planks(top, "#9a6a40"), rect(0, top - 4, WIDTH, 12, linear("#c9955c", "#3a2414")),
+        inked(2, path({ "M-40", top - 30, "Q20", top - 20, 60, top - 54, "M60", top - 54, "Q190", top + 4, 320,
+            top - 54,
+            "Q450", top + 4, 580, top - 54, "Q620", top - 20, 680, top - 30 }, pen("#c9a468", 6))),
+        post(60), post(320), post(580),
+        fx({ tint = "#20143830", shadow = { "#000000a0", 8, 10, 8 } }, sized(66, top + 44, 0.5, objects.powderKeg()),
+            sized(572, top + 44, 0.46, objects.anchor())) }
+end
+
+local function port(weather, air, ship)
+    local view = seascape(weather, WIDTH, HEIGHT, 500, "harbour")
+    view.sun, view.lightX = { 0.68, view.sun[2] }, WIDTH * 0.68
+    return { view:sky(), view:land(120, 470, 70, 4, "#3a5078", 0.5), view:sea(),
+        convoy(view, mix("#2c3560", view.haze, 0.35), { { 500, 0.1 } }),
+        town(548, air), blur(3, times(16, function(i) return leaf(i * 21 - 30, 574 + i % 4 * 12, i * 21 + 14,
+            574 + i % 4 * 12, 4, 0, "#ffd98a70") end)),
+        fx({ tint = air }, sized(580, 520, 0.8, lighthouse("#ffe9a8"))),
+        moored(372, 752, 0.86, air, ship), pier(836), view:air() }
+end
+
+function scenes.harbour() return port("dawn", "#7a5a9024", ships.fleet.daybreak()) end
+function scenes.nightHarbour() return port("night", "#141c5860", ships.fleet.redDragon()) end
+
+--- Water from edge to edge; `subject(view)` is what sails on it.
+local function ocean(weather, horizon, waves, subject)
+    local view = seascape(weather, WIDTH, HEIGHT, horizon, "ocean")
+    return { view:sky(), view:land(-80, 190, 64, 3, "#24485a", 0.42), view:land(470, 720, 40, 2, "#24485a", 0.5),
+        view:sea(),
+        subject(view), view:swell(730, 17 * waves, 120 * waves), view:swell(810, 28 * waves, 190 * waves),
+        view:swell(910, 40 * waves, 270 * waves), view:air() }
+end
+
+function scenes.voyage()
+    return ocean("sunset", 600, 1, function(view)
+        return { convoy(view, "#5a2f52", { { 70, 0.2 }, { 590, 0.26 } }),
+            fx({ tint = "#ff7a3c24" }, place({ x = 330, y = 718, scale = 1.3, rotate = -4 }, ships.fleet.daybreak())) }
+    end)
+end
+
+function scenes.openSea()
+    return ocean("day", 430, 0.9, function(view) return convoy(view, "#4f7fae",
+        { { 250, 0.14 }, { 400, 0.2 }, { 540, 0.12 } }) end)
+end
+
+function scenes.nightSea()
+    return ocean("night", 480, 0.8, function(view)
+        return { convoy(view, "#0d1438", { { 470, 0.34 } }),
+            fx({ tint = "#10184898" }, place({ x = 110, y = 476, scale = 0.55, scaleX = -1 }, lighthouse("#ffe9a8"))) }
+    end)
+end
+
+function scenes.storm()
+    return ocean("storm", 500, 1.7, function(view)
+        return { view:lightning(130, -10, 500), view:swell(570, 26, 130),
+            fx({ tint = "#0e1e3080" }, place({ x = 340, y = 636, scale = 0.72, rotate = -13 }, ships.fleet.raven())),
+            view:swell(650, 40, 190) }
+    end)
+end
+
+function scenes.seaBattle()
+    return ocean("blaze", 470, 1.1, function(view)
+        return { convoy(view, "#3a1018", { { 90, 0.5 }, { 330, 0.22 } }),
+            place({ x = WIDTH, scaleX = -1 }, convoy(view, "#2a0c14", { { 80, 0.6 } })),
+            each({ { 168, 486 }, { 470, 494 }, { 340, 470 } },
+                function(shot) return brush.sparkle(shot[1], shot[2], 26, "#ffb040") end) }
+    end)
+end
+
+local function island(random, x, y, radius)
+    local coast = times(23, function(i)
+        local reach = (i == 1 or i == 23) and radius * 0.8 or radius * (0.8 + 0.22 * math.sin(i * 0.86 + x) * math.sin(i * math.pi / 24) ^ 0.5 + random(-0.14, 0.14))
+        return { polar(x, y, reach, (i - 1) * 360 / 22) }
+    end)
+    local points = flatten(coast)
+    local outline = { "M", times(110, function(i) return ("%.1f %.1f"):format(brush.along(points, i / 110)) end), "Z" }
+    return { path(outline, pen("#4f8f9422", 26)), path(outline, pen("#4f8f9430", 12)),
+        path(outline, { radial("#b9b06c", "#dcc486"), stroke = "#5c3a1c", width = 1.8 }),
+        times(radius / 11, function()
+            return at(x + random(-0.36, 0.36) * radius, y + random(-0.4, 0.45) * radius,
+                path("M-12 0L0-18L12 0", { "#d9c286", stroke = "#5c3a1c", width = 1.3 }),
+                polygon({ 0, -18, 12, 0, 3, 0 }, "#5c3a1c80"))
+        end) }
+end
+
+local function boards(colour, count, height)
+    local random, wide = seeded("boards"), WIDTH / count
+    return fx({ grain = { 0.2, 3, 90 } }, times(count, function(i)
+        return rect((i - 1) * wide, -4, wide, height + 4,
+            { darken(colour, random(0, 0.25)), stroke = "#160c08", width = 3 })
+    end))
+end
+
+local function lamplight(x, y)
+    return rect(0, 0, WIDTH, HEIGHT, radial { x = x, y = y, r = 0.85, "#ffc86018", "#2a140810 0.55", "#0a0408c0" })
+end
+
+function scenes.chartTable()
+    local random = seeded("chart")
+    local function ragged(x, y, dx, dy) return times(24,
+        function(i) return { x + dx * i / 24 + random(-3, 3), y + dy * i / 24 + random(-3, 3) } end) end
+    local sheet = polygon({ ragged(30, 70, 580, 0), ragged(610, 70, 0, 820), ragged(610, 890, -580, 0),
+        ragged(30, 890, 0, -820) }, "#ecd9a8")
+    return { boards("#6b4224", 5, HEIGHT),
+        fx({ grain = { 0.06, 40, 40 }, inner = { "#7a4a1cc0", 26, 0, 0, 1.3 }, shadow = { "#000000c0", 8, 3, 6 } },
+            place({ x = 14, y = -8, rotate = 1.5 }, painted(sheet,
+            at(440, 660, around(32, line(0, 0, 0, -900, pen("#8a5a2c48", 1)))),
+            times(8, function(i) return path({ "M0", i * 110, "H640M", i * 110 - 60, "0V960" },
+                pen("#5c3a1c28", 1)) end),
+            each({ { 110, 210, 130 }, { 480, 230, 84 }, { 330, 430, 52 }, { 560, 450, 44 }, { 130, 640, 92 },
+                { 290, 810, 40 } },
+                function(spot) return island(random, unpack(spot)) end),
+            path("M170 610C290 600 200 470 270 380S400 380 460 270", pen("#a8281e", 4, { dash = "10,11" })),
+            path("M456 234l26 26m0-26l-26 26", pen("#a8281e", 7)),
+            sized(130, 470, 0.22, ships.distant("#5c3a1c")),
+            at(440, 660, circle(0, 0, 84, pen("#5c3a1c", 7, { dash = "5,6", cap = "butt" })),
+                objects.compassRose(108, "#a8482c", "#4a2c18")),
+            rect(52, 92, 536, 776, pen("#5c3a1c", 5, { dash = "26,26", cap = "butt" })),
+            rect(49, 89, 542, 782, pen("#5c3a1c", 1)), rect(55, 95, 530, 770, pen("#5c3a1c", 1))))),
+        fx({ shadow = { "#000000b0", 8, 8, 10 } },
+            place({ x = 570, y = 96, scale = 0.56, rotate = 24 }, objects.compass()),
+            place({ x = 120, y = 866, scale = 0.8, rotate = 56 }, objects.spyglass()),
+            place({ x = 540, y = 880, scale = 0.42, rotate = 30 }, objects.key())),
+        lamplight(0.45, 0.42) }
+end
+
+local function hangingLamp(x, y)
+    return { line(x, 0, x, y - 50, pen("#1a1210", 4, { dash = "7,4" })), halo(x, y, 240, "#ffb040", 0.4),
+        sized(x, y, 0.38, objects.lantern()) }
+end
+
+local function beams(y)
+    return inked(8, rect(-20, y, WIDTH + 40, 44, lit("#4a2c18")),
+        mirrored(320, rect(-10, 0, 46, 760, lit("#4a2c18")),
+            polygon({ 36, y + 130, 36, y + 90, 90, y + 44, 130, y + 44 }, "#3a2212")))
+end
+
+--- A window on the sea, whose panes fill the path `outline`.
+local function window(outline, weather, horizon, bars)
+    local view = seascape(weather, WIDTH, HEIGHT, horizon, "window")
+    view.sun, view.lightX = { 0.58, 0.74 }, WIDTH * 0.58
+    return { within(path(outline, "#000"), view:sky(), view:sea(), convoy(view, "#2c2450", { { 250, 0.18 } }),
+        path(bars, pen("#2a180e", 7))),
+        fx({ bevel = 3, shadow = true }, path(outline, pen("#7a4c28", 18))) }
+end
+
+function scenes.cabin()
+    return { boards("#5c3820", 9, 700), planks(700, "#6b4428"),
+        window("M110 520V270C110 130 530 130 530 270V520Z", "sunset", 410,
+            "M215 0V520M320 0V520M425 0V520M0 280H640M0 400H640"),
+        inked(12, mirrored(320, painted(path("M36 110H170Q160 330 74 430Q100 520 96 600H36Z", lit("#8f1f28")),
+            times(4, function(i) return path({ "M", 30 + i * 28, "110Q", 30 + i * 24, 330, 44 + i * 6, 430, "V600" },
+                pen("#30060c70", 6)) end)), line(36, 436, 80, 426, pen(GOLD, 10)))),
+        beams(70), hangingLamp(500, 190),
+        inked(10, rect(60, 760, 520, 220, lit("#4a2a16")),
+            mirrored(320, rect(90, 812, 200, 110, { "#3a2010", stroke = "#8a5c2c", width = 3, r = 6 }),
+                circle(190, 866, 9, brush.brass))),
+        fx({ grain = { 0.14, 80, 3 } }, inked(4,
+            polygon({ 100, 650, 540, 650, 620, 764, 20, 764 }, linear("#c98a4c", "#7a4824")),
+            rect(20, 764, 600, 20, "#5a3218"))),
+        fx({ shadow = { "#000000a0", 6, 0, 8 } },
+            place({ x = 320, y = 706, scaleY = 0.36, rotate = 3 },
+                place({ rotate = 10, scale = 1.1 }, objects.scroll())),
+            sized(134, 650, 0.42, objects.goldChest()),
+            place({ x = 520, y = 640, scale = 0.5, rotate = -14 }, objects.rum())),
+        lamplight(0.5, 0.42) }
+end
+
+function scenes.tavern()
+    local random, GLASS = seeded("bottles"), { "#3f9a62", "#b8622a", "#8f2a3c", "#3a7fb8", "#d9b45c" }
+    local function shelf(y)
+        return { inked(4, times(16, function(i)
+            local tall, half = random(52, 82), random(9, 15)
+            return at(i * 35 + 22, y, path({ "M", -half, 0, "V", -tall * 0.55, "L-4", -tall * 0.72, "V", -tall, "H4V",
+                -tall * 0.72, "L", half, -tall * 0.55, "V0Z" },
+                lit(GLASS[math.ceil(random(0, 5))])), rect(-half, -tall * 0.42, half * 2, tall * 0.24, "#ecd9a8"))
+        end)), brush.raised(4, rect(30, y, 580, 16, lit("#8a5428"))) }
+    end
+    local function tankard(x)
+        return at(x, 690, inked(5, path("M24-58C58-60 58-14 24-14", pen("#6b4428", 9)),
+            rect(-28, -70, 56, 70, { lit("#a9713a"), r = 5 }), path("M-28-52H28M-28-16H28", pen("#4b5668", 6))),
+            inked(3, times(5, function(i) return circle(i * 12 - 36, -72 - i % 2 * 5, 12, "#fff8e4") end)))
+    end
+    return { boards("#5c3820", 8, 700), beams(60),
+        window("M320 150A92 92 0 1 0 320.1 150Z", "night", 280, "M320 0V400M0 242H640"),
+        fx({ shadow = true }, sized(130, 270, 0.46, objects.helm()),
+            place({ x = 510, y = 266, scale = 0.46, rotate = 36 }, objects.cutlass()),
+            place({ x = 510, y = 266, scale = 0.46, scaleX = -1, rotate = -36 }, objects.cutlass())),
+        shelf(460), shelf(580), hangingLamp(206, 150), hangingLamp(434, 150),
+        at(0, 720, boards("#4a2a16", 10, 240)), rect(0, 720, WIDTH, 70, linear("#000000a0", "#00000000")),
+        fx({ grain = { 0.14, 80, 3 } }, inked(4, rect(-10, 664, 660, 50, linear("#d2975a", "#8a5428")),
+            rect(-10, 714, 660, 22, "#5a3218"))),
+        tankard(130), tankard(226), sized(470, 664, 0.46, objects.roastFish()),
+        inked(8, each({ 120, 320, 520 }, function(x)
+            return { path({ "M", x - 40, 970, "l12-110M", x + 40, 970, "l-12-110" }, pen("#3a2212", 15)),
+                ellipse(x, 862, 62, 20, "#5c141c"), ellipse(x, 850, 62, 20, lit("#a82a30")) }
+        end)),
+        lamplight(0.5, 0.36) }
+end
+
+return scenes

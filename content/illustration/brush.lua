@@ -1,5 +1,7 @@
 -- The strokes and materials that all illustrations share. Light falls from the upper left.
 
+local kit = require "kit"
+
 local brush = {}
 
 brush.INK = "#17121f"
@@ -78,9 +80,7 @@ function brush.limb(points, first, last, style)
     return polygon(outline, style)
 end
 
-function brush.sparkle(x, y, size, colour)
-    return { brush.halo(x, y, size * 1.3, colour or "#fff", 0.6), star(x, y, size, size * 0.16, 4, "#fff") }
-end
+function brush.sparkle(x, y, size, colour) return kit.sparkle(x, y, size, colour or "#fff") end
 
 function brush.gem(x, y, radius, colour)
     return {

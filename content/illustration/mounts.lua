@@ -13,7 +13,7 @@ local QUALITY_COLOURS = { "#a9b4c0", "#45c04a", "#2f9ff0", "#bd52ea", "#ffa928" 
 
 function mounts.portrait(weather, seed, figure)
     local view = seascape(weather, WIDTH, HEIGHT, 390, seed)
-    return { focus = { 210, 216, 284 }, drawing = join(view:sky(), view:land(-80, 130, 70, 3, "#24485a", 0.4),
+    return { focus = { 210, 216, 284 }, drawing = join(view:sky(), view:land(-80, 130, 70, 3, 0.3),
         view:sea(),
         view:air(), place({ x = 208, y = 216, scale = 1.22 }, figure)) }
 end
@@ -21,7 +21,7 @@ end
 --- Something afloat, whose origin lies on its waterline.
 function mounts.afloat(weather, seed, subject)
     local view = seascape(weather, WIDTH, HEIGHT, 370, seed)
-    return { focus = { 210, 272, 376 }, drawing = join(view:sky(), view:land(-60, 130, 60, 3, "#24485a", 0.4),
+    return { focus = { 210, 272, 376 }, drawing = join(view:sky(), view:land(-60, 130, 60, 3, 0.3),
         view:sea(),
         at(210, 428, subject), view:swell(434, 13, 90), view:swell(496, 26, 170), view:air()) }
 end

@@ -103,12 +103,12 @@ end
 local function port(weather, air, ship)
     local view = seascape(weather, WIDTH, HEIGHT, 500, "harbour")
     view.sun, view.lightX = { 0.68, view.sun[2] }, WIDTH * 0.68
-    return { view:sky(), view:land(120, 470, 70, 4, "#3a5078", 0.5), view:sea(),
+    return { view:sky(), view:land(120, 470, 70, 4, 0.4), view:sea(),
         convoy(view, mix("#2c3560", view.haze, 0.35), { { 500, 0.1 } }),
         town(548, air), blur(3, times(16, function(i) return leaf(i * 21 - 30, 574 + i % 4 * 12, i * 21 + 14,
             574 + i % 4 * 12, 4, 0, "#ffd98a70") end)),
         fx({ tint = air }, sized(580, 520, 0.8, lighthouse("#ffe9a8"))),
-        moored(372, 752, 0.86, air, ship), pier(836), view:air() }
+        moored(372, 722, 0.86, air, ship), pier(836), view:air() }
 end
 
 function scenes.harbour() return port("dawn", "#7a5a9024", ships.fleet.daybreak()) end
@@ -117,7 +117,7 @@ function scenes.nightHarbour() return port("night", "#141c5860", ships.fleet.red
 --- Water from edge to edge; `subject(view)` is what sails on it.
 local function ocean(weather, horizon, waves, subject)
     local view = seascape(weather, WIDTH, HEIGHT, horizon, "ocean")
-    return { view:sky(), view:land(-80, 190, 64, 3, "#24485a", 0.42), view:land(470, 720, 40, 2, "#24485a", 0.5),
+    return { view:sky(), view:land(-80, 190, 64, 3, 0.3), view:land(470, 720, 40, 2, 0.4),
         view:sea(),
         subject(view), view:swell(730, 17 * waves, 120 * waves), view:swell(810, 28 * waves, 190 * waves),
         view:swell(910, 40 * waves, 270 * waves), view:air() }
@@ -161,8 +161,9 @@ end
 
 local function island(random, x, y, radius)
     local coast = times(23, function(i)
-        local reach = (i == 1 or i == 23) and radius * 0.8 or radius * (0.8 + 0.22 * math.sin(i * 0.86 + x) * math.sin(i * math.pi / 24) ^ 0.5 + random(-0.14, 0.14))
-        return { polar(x, y, reach, (i - 1) * 360 / 22) }
+        -- Bays and capes die away where the coast closes.
+        local bay = (0.22 * math.sin(i * 0.86 + x) + random(-0.14, 0.14)) * math.min(1, (i - 1) / 2, (23 - i) / 2)
+        return { polar(x, y, radius * (0.8 + bay), (i - 1) * 360 / 22) }
     end)
     local points = flatten(coast)
     local outline = { "M", times(110, function(i) return ("%.1f %.1f"):format(brush.along(points, i / 110)) end), "Z" }

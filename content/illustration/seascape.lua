@@ -146,7 +146,8 @@ function Seascape:sky()
 end
 
 --- Land on the horizon between two x, paler the farther it lies. `peaks` is their number; many make crags.
-function Seascape:land(left, right, height, peaks, colour, distance)
+function Seascape:land(left, right, height, peaks, distance)
+    local colour = self.seaColours[2]
     local ridge = times(peaks * 4 - 1, function(i)
         local share = i / (peaks * 4)
         local rise = math.sin(share * math.pi) ^ 0.7 * (0.62 + 0.38 * math.abs(math.sin(share * peaks * math.pi)))
@@ -154,7 +155,7 @@ function Seascape:land(left, right, height, peaks, colour, distance)
     end)
     return fx({ inner = { alpha(self.light, 0.4), 2, left < self.lightX and -5 or 5, 2 } },
         polygon({ left, self.horizon + 3, ridge, right, self.horizon + 3 },
-            linear(mix(colour, self.haze, distance), mix(colour, self.haze, distance + 0.3))))
+            linear(mix(colour, self.haze, distance), mix(colour, self.haze, distance + 0.22))))
 end
 
 function Seascape:sea()

@@ -95,7 +95,7 @@ local function hull(outline, look, ...)
 end
 
 local function gunDeck(y, look)
-    return { strake(y, pen(look.band, 13)), strake(y + 8, pen(look.trim or GOLD, 1.2)), times(10, function(i)
+    return { strake(y, pen(look.band, 10)), times(10, function(i)
         local x = i * 24 - 136
         return { rect(x - 4.5, sheer(x, y) - 4.5, 9, 9, look.ports or "#140c10"),
             circle(x + 1, sheer(x, y), 2.2, "#77808f") }
@@ -284,8 +284,9 @@ ships.fleet = {
         flag = "#c4303c", masts = 2, decks = 1,
         emblem = place({ y = -4, scale = 1.15 }, brush.skull("#efe9da", "#262033")) } end,
     daybreak = function() return ships.galleon { hull = "#24345c", band = "#e0ac48", sail = "#fbf0da", flag = "#2f6fd0",
-        decks = 3, emblem = { star(0, 0, 30, 13, 12, GOLD),
-            circle(0, 0, 13, { "#2a55a5", stroke = "#fff3c8", width = 2 }) } } end,
+        decks = 3, emblem = { star(0, 0, 32, 8, 4, "#2a55a5"),
+            place({ rotate = 45 }, star(0, 0, 22, 7, 4, GOLD)),
+            circle(0, 0, 5, GOLD) } } end,
     ghost = function() return ships.galleon { hull = "#1c3a38", band = "#10262a", trim = "#6fd9b0", sail = "#8fd0b8",
         flag = "#5fae98", ports = "#8dffc8", torn = true } end,
 }

@@ -116,7 +116,8 @@ end
 
 function wardrobe.tricorne(colour, trim, badge)
     return { inked(8, path("M-62-70C-60-146 60-146 62-70Z", lit(colour))),
-        raised(8, path("M-124-50C-110-84-84-112-56-112Q-20-108 8-86Q32-108 62-112C88-112 112-84 124-50Q64-62 8-32Q-60-62-124-50Z", lit(colour))),
+        raised(8, path("M-124-50C-110-84-84-112-56-112Q-20-108 8-86Q32-108 62-112C88-112 112-84 124-50"
+            .. "Q64-62 8-32Q-60-62-124-50Z", lit(colour))),
         polished(path("M-124-50C-110-84-84-112-56-112Q-20-108 8-86Q32-108 62-112C88-112 112-84 124-50", pen(trim, 6))),
         place({ x = 8, y = -68, scale = 0.66 }, badge) }
 end
@@ -217,7 +218,8 @@ end
 -- Clothes. `build` scales their width: 0.8 is slight, 1.1 broad.
 
 local function torso(paint, neckline)
-    return path({ "M-34 104Q0", neckline, "34 104Q70 126 112 136C150 148 158 210 164 300H-164C-158 210-150 148-112 136Q-70 126-34 104Z" }, paint)
+    return path({ "M-34 104Q0", neckline, "34 104Q70 126 112 136C150 148 158 210 164 300",
+        "H-164C-158 210-150 148-112 136Q-70 126-34 104Z" }, paint)
 end
 
 local FOLDS = mirrored(0, leaf(112, 186, 106, 300, 4, -6, "#10082050"), leaf(142, 200, 124, 250, 3, 0, "#10082038"))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/Filter.h"
+
 namespace brisko {
 
 /// Layout and state of the monthly sign-in calendar.
@@ -10,6 +12,7 @@ struct MonthConfig {
     // How a day is shown; a big reward glows.
     static constexpr int normalReward = 1;
     static constexpr int bigReward = 2;
+    static inline const Filters filter{GlowFilter{.color = 0xFFFF00, .alpha = 1, .blurX = 8, .blurY = 8}};
 
     static constexpr int itemWH = 84;
     static constexpr int iconWH = 84;

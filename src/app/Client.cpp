@@ -1,0 +1,39 @@
+#include "app/Client.h"
+
+#include "app/IOSMain.h"
+#include "app/LoginMessageController.h"
+#include "app/ViewController.h"
+#include "components/NoticeDisplay.h"
+#include "framework/mvc/EventBus.h"
+#include "model/config/IOSAccountModelLocator.h"
+#include "platform/device/Descriptor.h"
+#include "platform/display/Stage.h"
+#include "services/notification/APNS_IOS.h"
+#include "services/sound/SoundManager.h"
+#include "services/store/IOSAppPurchaseManager.h"
+#include "shell/AppLoader.h"
+#include "shell/ShellCMD.h"
+#include "shell/ViewManager.h"
+
+namespace brisko {
+namespace {
+
+/// The few calls that go up the layers.
+void connectLayers() {
+    EventBus::add(ShellCMD::REGISTER_RECEIVERS, [] { LoginMessageController().initialized(); });
+    EventBus::add(ShellCMD::REGISTER_VIEWS, [] { ViewController().initialized(); });
+    IOSAccountModelLocator::ctrlSoundPlay = {&SoundManager::getInstance(), &SoundManager::ctrlSoundPlay};
+    APNS_IOS::getInstance().showView = {&ViewManager::getInstance(), &ViewManager::setCurrentView};
+    IOSAppPurchaseManager::showNotice = [](const QString& markup) { NoticeDisplay::addNotice(markup); };
+}
+
+} // namespace
+
+void startClient() {
+    const Descriptor& descriptor = Descriptor::current();
+    Stage::getInstance().setStageSize({descriptor.screenWidth, descriptor.screenHeight});
+    connectLayers();
+    AppLoader::getInstance().start(classOf<IOSMain>);
+}
+
+} // namespace brisko

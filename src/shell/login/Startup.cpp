@@ -1,0 +1,53 @@
+#include "shell/login/Startup.h"
+
+#include "framework/log/Logger.h"
+#include "framework/managers/CookieManager.h"
+#include "framework/ui/controls/Alert.h"
+#include "framework/utils/JsUtils.h"
+#include "model/config/IOSAccountModelLocator.h"
+#include "model/config/IOSGameConfig.h"
+#include "model/config/IOSSettingsModelLocator.h"
+#include "model/ids/StoreKeyType.h"
+#include "model/locale/LocaleManager.h"
+#include "shell/GameSceneManager.h"
+#include "shell/login/ServerConnecter.h"
+#include "shell/mirror/ReportMessageToZephSocketServer.h"
+
+namespace brisko {
+
+void Startup::checkForUpdate() {
+    const Shared<OperatorInfo> info = IOSSettingsModelLocator::getInstance().operator_;
+    if (!info)
+        return;
+    if (!IOSAccountModelLocator::isUpdateWithCurrentClient(info->clientVersion, IOSGameConfig::ios_version()))
+        return start();
+
+    const auto onAnswer = [this, info](const CloseEvent& answer) {
+        if (answer.detail == Alert::OK)
+            JsUtils::openURL(info->updateUrl);
+        else
+            start();
+    };
+    Alert::show(tr("App_update.info"), tr("App_update.title"), info->mustUpdate ? Alert::OK : Alert::OK | Alert::CANCEL,
+                {this, onAnswer});
+}
+
+void Startup::start() {
+    scripts_.start();
+    mirror_ = ReportMessageToZephSocketServer::fromConfig();
+    IOSAccountModelLocator& account = IOSAccountModelLocator::getInstance();
+    account.initIosCookies();
+    const ServerConnecter connecter;
+    Logger::getLogger("LoadingScene").info("登陆的用户名" + account.accountName.get());
+
+    if (CookieManager::isExsitAlready(StoreKeyType::IOS_LOGIN_ACCOUNT) && account.auto_login_type) {
+        GameSceneManager::defaultScene = GameSceneManager::NO_SCENE;
+        account.rememberNamePass = true;
+        connecter.iosAutoLogin(account.accountName, account.accountPassword, account.isBindAccount);
+    } else {
+        GameSceneManager::defaultScene = GameSceneType::LOGIN_SCENE;
+        GameSceneManager::setCurrentScence(GameSceneType::LOGIN_SCENE);
+    }
+}
+
+} // namespace brisko

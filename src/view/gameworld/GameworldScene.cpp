@@ -1,0 +1,100 @@
+#include "view/gameworld/GameworldScene.h"
+
+#include "components/CountedMask.h"
+#include "framework/log/Logger.h"
+#include "framework/utils/VrellRuntimeDetecter.h"
+#include "model/ApplicationCMD.h"
+#include "model/config/IOSGameConfig.h"
+#include "model/ids/PanelType.h"
+#include "net/PlayerMessages.h"
+#include "platform/display/Stage.h"
+#include "services/StageManager.h"
+#include "services/notification/APNS_IOS.h"
+#include "services/store/IOSAppPurchaseManager.h"
+#include "shell/Controllers.h"
+#include "shell/GameSceneManager.h"
+#include "shell/GlobalTipsManager.h"
+#include "shell/LayerManager.h"
+#include "shell/PanelManager.h"
+#include "shell/ShellCMD.h"
+#include "shell/ViewManager.h"
+#include "shell/timers/HeartManager.h"
+
+namespace brisko {
+namespace {
+
+constexpr double PANEL_LAYER_TOP = 25;
+
+void startStore() {
+    if (!VrellRuntimeDetecter::isIOS())
+        return;
+    try {
+        IOSAppPurchaseManager::initAppPurchaseExtension();
+    } catch (const std::exception&) {
+        Logger::getLogger("IOSGameworldScene").error("初始化AppPurchaseExtension失败");
+    }
+}
+
+} // namespace
+
+void GameworldScene::createChildren() {
+    viewHoldLayer = add<Component>({.name = "viewHoldLayer"});
+    gameUILayer = add<Component>({.name = "gameUILayer"});
+    panelLayer = add<Component>({.name = "panelLayer"});
+    maskImage = add<CountedMask>({.name = "maskImage"});
+}
+
+void GameworldScene::init() {
+    HeartManager::init();
+    Group::init();
+    CommandController().initialized();
+    GameMessageController().initialized();
+    PanelController().initialized();
+    mediator_.initialized(this);
+    EventBus::dispatch(ShellCMD::REGISTER_VIEWS);
+}
+
+void GameworldScene::enter() {
+    startStore();
+    PanelManager::getInstance().getPanelByID(PanelType::PANEL_CHAT, true);
+    GameSceneManager::unRegisterScene(GameSceneType::FIRST_LOGIN_SCENE);
+    GameSceneManager::unRegisterScene(GameSceneType::CREATEROLE_SCENE);
+    maskImage->reset();
+}
+
+void GameworldScene::creationCompleteHandler() {
+    LayerManager::init(*this);
+    placePanelLayer();
+
+    ViewManager& views = ViewManager::getInstance();
+    views.setViewHolder(viewHoldLayer);
+    // The mall is made but never shown here: its recharge panel must exist to hear the product list.
+    views.setCurrentView(ViewType::MALL);
+    PlayerCGMessage::CG_APPCHARGE_KINDS(IOSGameConfig::getAppId());
+    views.setCurrentView(ViewType::MAIN);
+
+    GlobalTipsManager::container = this;
+    APNS_IOS::getInstance().changeView();
+}
+
+void GameworldScene::placePanelLayer() {
+    constexpr double scale = IOSGameConfig::ios_panelScaleFactor;
+    panelLayer->setActualSize(Stage::getInstance().stageWidth(), Stage::getInstance().stageHeight());
+    panelLayer->setScale(scale);
+    panelLayer->move((1 - scale) / 2 * StageManager::stageWidth(),
+                     (1 - scale) / 2 * StageManager::stageHeight() + PANEL_LAYER_TOP);
+}
+
+BusInterests GameworldScene::listResponderinterests() const {
+    return {ApplicationCMD::GC_ENTER_SCENE, ApplicationCMD::GC_PRIZE_EXIST, ApplicationCMD::GC_SHOW_CARD_INFO_PANEL};
+}
+
+void GameworldScene::handleResponder(const Notice& notice) {
+    notice.on(ApplicationCMD::GC_ENTER_SCENE, startStore);
+}
+
+void GameworldScene::showMask(bool show) {
+    maskImage->showMask(show);
+}
+
+} // namespace brisko

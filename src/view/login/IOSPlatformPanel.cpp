@@ -1,0 +1,61 @@
+#include "view/login/IOSPlatformPanel.h"
+
+#include "components/Theme.h"
+#include "framework/log/Logger.h"
+#include "model/config/IOSAccountModelLocator.h"
+#include "platform/display/Stage.h"
+#include "services/StageManager.h"
+
+namespace brisko {
+namespace {
+
+constexpr Box PANEL{0, 0, 830, 540};
+constexpr Box PAGE{10, 45, PANEL.width - 20, PANEL.height - 55};
+
+void onLocationChange(const LocationChangeEvent& location) {
+    // The address now carries the service's token, so there is no name and password to remember.
+    if (location.data.contains("cookie="))
+        IOSAccountModelLocator::getInstance().rememberNamePass = false;
+}
+
+} // namespace
+
+void IOSPlatformPanel::createChildren() {
+    PUPanel::createChildren();
+    add(Theme::panel(Theme::Panel::Navy), {.frame = PANEL});
+    setActualSize(PANEL.width, PANEL.height);
+    setShowCloseBtn(true);
+    useModal = true;
+}
+
+void IOSPlatformPanel::show(const Arguments& arguments) {
+    PUPanel::show();
+    const QRectF page = placeOnStage();
+    if (!webView_) {
+        webView_ = make<WebView>();
+        webView_->addEventListener(WebView::LOCATION_CHANGE, &onLocationChange);
+        webView_->setViewPort(page);
+        webView_->setOnStage(true);
+    }
+    if (const QString address = arguments.empty() ? "" : arguments[0].as<QString>(); !address.isEmpty()) {
+        webView_->loadURL(address);
+        Logger::getLogger("IOSPlatformPanel").debug("loadURL:" + address);
+    }
+}
+
+QRectF IOSPlatformPanel::placeOnStage() {
+    const Stage& stage = Stage::getInstance();
+    // The panel is wider than an upright screen, where its close button would be out of reach.
+    const double scale = std::min(StageManager::rootScale, stage.stageWidth() / PANEL.width);
+    setScale(scale);
+    move(int(stage.stageWidth() - PANEL.width * scale) >> 1, int(stage.stageHeight() - PANEL.height * scale) >> 1);
+    return {x() + PAGE.x * scale, y() + PAGE.y * scale, PAGE.width * scale, PAGE.height * scale};
+}
+
+void IOSPlatformPanel::hide() {
+    PUPanel::hide();
+    if (const Ref<WebView> closing = std::exchange(webView_, nullptr))
+        closing->dispose();
+}
+
+} // namespace brisko

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "components/PUPanel.h"
+#include "platform/web/WebView.h"
+
+namespace brisko {
+
+/// A modal pop-up that shows another service's sign-in page.
+class IOSPlatformPanel : public PUPanel {
+public:
+    /// The one argument is the page's address.
+    void show(const Arguments& arguments = {}) override;
+    void hide() override;
+
+protected:
+    void createChildren() override;
+
+private:
+    /// Returns the rectangle that the page takes on the stage.
+    QRectF placeOnStage();
+
+    Ref<WebView> webView_;
+};
+
+} // namespace brisko

@@ -7,6 +7,10 @@
 #include "model/ids/ChatScopeType.h"
 #include "model/locale/LocaleManager.h"
 #include "platform/device/Descriptor.h"
+#include "shell/GameSceneManager.h"
+#include "shell/GlobalTipsManager.h"
+#include "shell/ViewManager.h"
+#include "view/login/LoginScene.h"
 
 namespace brisko {
 namespace {
@@ -22,6 +26,20 @@ QString coloured(const QString& text, int color) {
     return "<font color='#" + QString::number(static_cast<unsigned>(color), 16) + "'>" + text + "</font>";
 }
 
+void showTip(const QString& text) {
+    constexpr double ABOVE_THE_LOADING_BAR = 50;
+    switch (const int scene = GameSceneManager::shownSceneType()) {
+    case GameSceneType::LOGIN_SCENE: return GameSceneManager::getGameScene<LoginScene>(scene)->showTip(text);
+    case GameSceneType::LOADING_SCENE: return GlobalTipsManager::setTips(text, 2, 1, ABOVE_THE_LOADING_BAR);
+    default: return GlobalTipsManager::setTips(text);
+    }
+}
+
+void onGoldShortageClosed(const CloseEvent& event) {
+    if (event.detail == Alert::CHANGEMONEY)
+        ViewManager::getInstance().setCurrentView(ViewType::BAG_ITEM);
+}
+
 void onDiamondShortageClosed(const CloseEvent& event) {
     if (event.detail == Alert::GORECHARGE)
         PlayerHandler::CG_APPCHARGE_KINDS(Descriptor::current().id);
@@ -33,7 +51,7 @@ void CommonHandler::GC_SYSTEM_MESSAGE(const QString& text, int color, int kind) 
     switch (kind) {
     case ChatWithTip: chat(text); [[fallthrough]];
     case TipOnly:
-    case AlsoTipOnly: chat(coloured(text, color)); break;
+    case AlsoTipOnly: showTip(text); chat(coloured(text, color)); break;
     case Dialog: Alert::show(text, "提示"); break;
     }
 }
@@ -44,7 +62,7 @@ void CommonHandler::GC_DIAMOND_NOT_ENOUGTH() {
 }
 
 void CommonHandler::GC_GOLD_NOT_ENOUGTH() {
-    Alert::show(tr("AlertInfo.goldNotEnoughAlert"), tr("AlertInfo.buyFailed"), Alert::CANCEL | Alert::CHANGEMONEY);
+    Alert::show(tr("AlertInfo.goldNotEnoughAlert"), tr("AlertInfo.buyFailed"), Alert::CANCEL | Alert::CHANGEMONEY, &onGoldShortageClosed);
 }
 
 } // namespace brisko

@@ -9,6 +9,7 @@
 #include "platform/device/Descriptor.h"
 #include "platform/io/Encoding.h"
 #include "services/notification/NotificationExtension.h"
+#include "shell/timers/DelayTimerManager.h"
 
 namespace brisko {
 
@@ -41,6 +42,18 @@ void PlayerHandler::GC_PROPERTY_CHANGED_NUMBER(int property, int value) {
 void PlayerHandler::GC_UP_LEVEL(int level, int maxVim, int maxKill, int showCardCount, int cardCount, int unused,
                                 int gold) {
     EventBus::dispatch(ApplicationCMD::GC_UP_LEVEL, level, maxVim, maxKill, cardCount, gold, showCardCount, unused);
+}
+
+void PlayerHandler::GC_ASYNC_VIM(int nextMs, int fullMs) {
+    DelayTimerManager::getInstance().getDelayTimer(DelayTimerType::VIMINDEX)->setData({nextMs, fullMs});
+}
+
+void PlayerHandler::GC_ASYNC_KILL(int nextMs, int fullMs) {
+    DelayTimerManager::getInstance().getDelayTimer(DelayTimerType::KILLINDEX)->setData({nextMs, fullMs});
+}
+
+void PlayerHandler::GC_ASYNC_AVOIDWAR(int remainingMs) {
+    DelayTimerManager::getInstance().getDelayTimer(DelayTimerType::AVOIDINDEX)->setData({remainingMs});
 }
 
 void PlayerHandler::GC_APPCHARGE_KINDS(const List<QString>& /*productIds*/, const QString& productsJson) {

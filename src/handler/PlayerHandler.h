@@ -22,11 +22,17 @@ struct PlayerHandler {
     static void GC_QUICKER_CREATE_RESULT(const QString& name, const QString& password, int result,
                                          const QString& error);
     static void GC_QUICKER_BAND_RESULT(int success, const QString& errors);
+    static void GC_LOGIN_INVALID();
+    static void GC_LOGIN_REPORT(const QString& passportId, const QString& uuid);
+    static void GC_CHANGE_PLAYER_LOGIN();
 
     // The player's figures.
     static void GC_USER_INFO(const Shared<UserInfo>& info);
     static void GC_PROPERTY_CHANGED_NUMBER(int property, int value);
     static void GC_UP_LEVEL(int level, int maxVim, int maxKill, int showCardCount, int cardCount, int unused, int gold);
+    static void GC_ASYNC_VIM(int nextMs, int fullMs);
+    static void GC_ASYNC_KILL(int nextMs, int fullMs);
+    static void GC_ASYNC_AVOIDWAR(int remainingMs);
 
     // Recharging.
     static void GC_APPCHARGE_KINDS(const List<QString>& productIds, const QString& productsJson);

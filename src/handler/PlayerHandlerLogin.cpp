@@ -13,6 +13,10 @@
 #include "net/PlayerMessages.h"
 #include "platform/device/HostPage.h"
 #include "services/notification/APNS_IOS.h"
+#include "shell/GameSceneManager.h"
+#include "shell/login/LoginManager.h"
+#include "shell/login/RegisterManager.h"
+#include "shell/timers/DelayTimerManager.h"
 
 namespace brisko {
 namespace {
@@ -22,19 +26,41 @@ Logger& logger() {
 }
 
 /// A quick account is always remembered: the player has never seen its password.
-void signInAsQuickAccount(const QString& /*name*/, const QString& /*password*/) {
+void signInAsQuickAccount(const QString& name, const QString& password) {
     IOSAccountModelLocator::getInstance().rememberNamePass = true;
+    LoginManager::initWithIosCookies(name, password, false);
+}
+
+/// The operator must know an account before the game server takes it as the device's own.
+void registerQuickAccount(const QString& name, const QString& password) {
+    const auto onResult = [name, password](const QString& reply) {
+        const QJsonObject answer = RegisterManager::parseBackResult(reply);
+        logger().debug("注册结果:" + answer["result"].toString());
+        if (RegisterManager::succeeded(answer))
+            LoginManager::createQuikerAccount(name, password);
+        else
+            RegisterManager::alertRefusal(answer);
+    };
+    const auto onFault = [] {
+        logger().debug("注册地址连接失败");
+        Alert::show(tr("IOSRegisterScene.registerFail"));
+    };
+    RegisterManager::getInstance().subRegisterAccount(name, password, password, {unowned, onResult}, onFault);
 }
 
 void onLoginFailureClosed(const CloseEvent&) {
     HostPage* page = HostPage::current();
-    if (page && !GameConfig::login_url.isEmpty())
+    if (!page)
+        GameSceneManager::enterScene(GameSceneType::LOGIN_SCENE);
+    else if (!GameConfig::login_url.isEmpty())
         page->call("window.location.assign", GameConfig::login_url);
 }
 
 void onDisconnectionClosed(const CloseEvent&) {
     HostPage* page = HostPage::current();
-    if (page && PlayerModelLocator::getInstance().hasEnterSceneSuccess)
+    if (!page)
+        GameSceneManager::enterScene(GameSceneType::LOGIN_SCENE);
+    else if (PlayerModelLocator::getInstance().hasEnterSceneSuccess)
         page->call("window.location.reload");
 }
 
@@ -64,7 +90,11 @@ void PlayerHandler::GC_USER_UNIQUEKEY(const QString& first, const QString& secon
 void PlayerHandler::GC_ROLE_LIST(int hasRole) {
     if (hasRole == 1) {
         logger().info("登陆成功");
+        LoginManager::onLoginSuccess();
         EventBus::dispatch(ApplicationCMD::GAMEWORLD_INITIALIZED);
+    } else {
+        GameSceneManager::enterScene(GameSceneType::CREATEROLE_SCENE);
+        LoginManager::hideAccountSwitch();
     }
     APNS_IOS::getInstance().getTokenId();
 }
@@ -81,6 +111,7 @@ void PlayerHandler::GC_GET_UNUSED_QUICKER_RESULT(int success, const QString& tmp
         return;
     }
     logger().debug("执行注册流程");
+    registerQuickAccount(tmpname, tmppass);
 }
 
 void PlayerHandler::GC_QUICKER_CREATE_RESULT(const QString& name, const QString& password, int result,
@@ -98,7 +129,23 @@ void PlayerHandler::GC_QUICKER_BAND_RESULT(int success, const QString& errors) {
         Alert::show(errors);
         return;
     }
+    LoginManager::isBindAccount = true;
+    IOSAccountModelLocator::getInstance().rememberCookie(LoginManager::bindUserName, LoginManager::bindPassword, true);
     Alert::show("账号绑定成功,点击确定返回登录界面,&#13;用绑定账号登录游戏", {}, Alert::OK, &onBindingClosed);
+}
+
+void PlayerHandler::GC_LOGIN_INVALID() {
+    DelayTimerManager::getInstance().stop();
+    GameSceneManager::setCurrentScence(GameSceneType::LOGIN_SCENE);
+}
+
+void PlayerHandler::GC_LOGIN_REPORT(const QString& passportId, const QString& uuid) {
+    LoginManager::reportLogin(passportId, uuid);
+}
+
+void PlayerHandler::GC_CHANGE_PLAYER_LOGIN() {
+    LoginManager::isBindAccount = true;
+    LoginManager::hideAccountSwitch();
 }
 
 } // namespace brisko

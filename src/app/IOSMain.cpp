@@ -38,7 +38,8 @@ void addTipBox() {
     box->setVisible(false);
     letTapsThrough(*box);
     GlobalTipsManager::groupTips = box;
-    GlobalTipsManager::tipsPanel = box->add(Theme::picture(EmbedResource::GlobalTipsPanel()), {.frame = {0, 0, 253, 33}});
+    GlobalTipsManager::tipsPanel =
+        box->add(Theme::picture(EmbedResource::GlobalTipsPanel()), {.frame = {0, 0, 253, 33}});
     GlobalTipsManager::tipsPanel->setScale9Rect(TIP_GRID);
     GlobalTipsManager::txtTips =
         box->add(Theme::paragraph({}, Theme::body.sized(24).withMarkup()), {.frame = {0, 0, 540}});

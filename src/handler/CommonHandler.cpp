@@ -51,7 +51,10 @@ void CommonHandler::GC_SYSTEM_MESSAGE(const QString& text, int color, int kind) 
     switch (kind) {
     case ChatWithTip: chat(text); [[fallthrough]];
     case TipOnly:
-    case AlsoTipOnly: showTip(text); chat(coloured(text, color)); break;
+    case AlsoTipOnly:
+        showTip(text);
+        chat(coloured(text, color));
+        break;
     case Dialog: Alert::show(text, "提示"); break;
     }
 }
@@ -62,7 +65,8 @@ void CommonHandler::GC_DIAMOND_NOT_ENOUGTH() {
 }
 
 void CommonHandler::GC_GOLD_NOT_ENOUGTH() {
-    Alert::show(tr("AlertInfo.goldNotEnoughAlert"), tr("AlertInfo.buyFailed"), Alert::CANCEL | Alert::CHANGEMONEY, &onGoldShortageClosed);
+    Alert::show(tr("AlertInfo.goldNotEnoughAlert"), tr("AlertInfo.buyFailed"), Alert::CANCEL | Alert::CHANGEMONEY,
+                &onGoldShortageClosed);
 }
 
 } // namespace brisko

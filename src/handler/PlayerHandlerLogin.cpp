@@ -50,18 +50,18 @@ void registerQuickAccount(const QString& name, const QString& password) {
 
 void onLoginFailureClosed(const CloseEvent&) {
     HostPage* page = HostPage::current();
-    if (!page)
-        GameSceneManager::enterScene(GameSceneType::LOGIN_SCENE);
-    else if (!GameConfig::login_url.isEmpty())
+    if (page && !GameConfig::login_url.isEmpty())
         page->call("window.location.assign", GameConfig::login_url);
+    else
+        GameSceneManager::enterScene(GameSceneType::LOGIN_SCENE);
 }
 
 void onDisconnectionClosed(const CloseEvent&) {
     HostPage* page = HostPage::current();
-    if (!page)
-        GameSceneManager::enterScene(GameSceneType::LOGIN_SCENE);
-    else if (PlayerModelLocator::getInstance().hasEnterSceneSuccess)
+    if (page && PlayerModelLocator::getInstance().hasEnterSceneSuccess)
         page->call("window.location.reload");
+    else
+        GameSceneManager::enterScene(GameSceneType::LOGIN_SCENE);
 }
 
 void onBindingClosed(const CloseEvent&) {

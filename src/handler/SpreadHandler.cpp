@@ -2,9 +2,9 @@
 
 #include "framework/mvc/EventBus.h"
 #include "model/ApplicationCMD.h"
-#include "model/records/SocialRecords.h"
 #include "model/ids/PanelType.h"
 #include "model/ids/SpreaderConfig.h"
+#include "model/records/SocialRecords.h"
 #include "platform/core/Diagnostics.h"
 #include "shell/PanelManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
 #include "platform/core/Singleton.h"
+#include "platform/display/Sprite.h"
 #include "shell/LazyRegistry.h"
 
 namespace brisko {

@@ -11,9 +11,9 @@ constexpr Milliseconds LONGEST_SHOWING = 4000;
 } // namespace
 
 const std::set<int>& BusyIndicatorManager::registerNoBusyIndicatorMap() {
-    return noBusyIds_ = {MessageType::CG_ASYNC_VIM,      MessageType::GC_ASYNC_VIM,      MessageType::CG_ASYNC_KILL,
-                         MessageType::GC_ASYNC_KILL,     MessageType::CG_ASYNC_AVOIDWAR, MessageType::GC_ASYNC_AVOIDWAR,
-                         MessageType::CG_SYSTEM_NOTICE,  MessageType::GC_SYSTEM_NOTICE};
+    return noBusyIds_ = {MessageType::CG_ASYNC_VIM,     MessageType::GC_ASYNC_VIM,      MessageType::CG_ASYNC_KILL,
+                         MessageType::GC_ASYNC_KILL,    MessageType::CG_ASYNC_AVOIDWAR, MessageType::GC_ASYNC_AVOIDWAR,
+                         MessageType::CG_SYSTEM_NOTICE, MessageType::GC_SYSTEM_NOTICE};
 }
 
 void BusyIndicatorManager::createBusyTimer() {

@@ -17,12 +17,10 @@ namespace {
 
 constexpr Milliseconds LOADING_TIME = 200;
 constexpr Milliseconds FRAME = 34;
-/// Each sign-in routes the replies again, and is told so.
-constexpr auto ROUTED_AGAIN = "ROUTED_AGAIN_TEXT";
 
 } // namespace
 
-Scenario::Scenario() : expectedWarnings_{ROUTED_AGAIN}, device(DeviceKind::Desktop, bundleFolder()) {
+Scenario::Scenario() : device(DeviceKind::Desktop, bundleFolder()) {
     server.addPlayer(ACCOUNT, ROLE);
 }
 
@@ -106,8 +104,8 @@ void Scenario::fill(const QString& query, const QString& text) {
 DisplayObject& Scenario::first(const QString& query) {
     const std::vector<DisplayObject*> matches = drive::findAll(query);
     if (matches.empty())
-        throw drive::Refusal("nothing shown is called \"" + query + "\"; the screen reads: " +
-                             drive::textsIn(Stage::getInstance()).join(" | "));
+        throw drive::Refusal("nothing shown is called \"" + query +
+                             "\"; the screen reads: " + drive::textsIn(Stage::getInstance()).join(" | "));
     return *matches.front();
 }
 

@@ -80,7 +80,8 @@ void adConversion() {
     const QStringList parts = parameters.split(',');
     if (parts.size() != AD_PARAMETER_COUNT)
         return logger().debug("AdwordsExtension params's length is wrong", parameters);
-    AdwordsExtension::pingWithConversionId(parts[0], parts[1], parts[2].toInt(), parts[3] == "true", parts[4] == "true");
+    AdwordsExtension::pingWithConversionId(parts[0], parts[1], parts[2].toInt(), parts[3] == "true",
+                                           parts[4] == "true");
 }
 
 } // namespace brisko::SdkReport

@@ -22,7 +22,8 @@ void registerLibrary(const QString& name, const Content& content) {
     if (!content.library)
         Logger::getLogger("LoadingScene").error("not an art library", name);
     else if (!ResourceArtLibrary::hasLibrary(name))
-        ResourceArtLibrary::addLibrary(name, make<ResourceArtLibrary>(content.library, ResourceArtLibrary::keysOf(name)));
+        ResourceArtLibrary::addLibrary(name,
+                                       make<ResourceArtLibrary>(content.library, ResourceArtLibrary::keysOf(name)));
 }
 
 void showProgress(BaseLoadingBar& bar, const QueueProgress& progress, const QueueItem& item) {

@@ -44,7 +44,8 @@ void IOSRegisterScene::createChildren() {
     add(Theme::screenBackground(ResourcePath::getCommonBg(2)));
     add(Theme::titleBar(tr("IOSRegisterScene.title"), &backToLogin), {.frame = Theme::topTitleArea});
     add(Theme::panel(Theme::Panel::Navy), {.frame = {20, 200, 600, 530}});
-    form = add<RegistrationForm>({.frame = {60, 246}}, RegistrationForm::Rules{passwordPattern, addressTemplate, signIn});
+    form =
+        add<RegistrationForm>({.frame = {60, 246}}, RegistrationForm::Rules{passwordPattern, addressTemplate, signIn});
     add(Theme::button(tr("IOSRegisterScene.haveAccount"), &backToLogin),
         {.name = "returnPlayBtn", .frame = {170, 768, 300, 72}});
 }

@@ -96,9 +96,9 @@ void LoginScene::createAccountView() {
                      {.name = "forgetPwd", .frame = {44, 184, 492}});
     normalLogin->add(Theme::button(tr("LoginScene.login"), {this, &LoginScene::onAccountLogin}, Theme::Tint::Brass),
                      {.name = "loginBtn", .frame = {44, 224, 492, 76}});
-    returnPlayBtn =
-        normalLogin->add(Theme::smallButton(tr("LoginScene.back"), {this, &LoginScene::showQuickView}, Theme::Tint::Grey),
-                         {.name = "returnPlayBtn", .frame = {44, 314, 156}});
+    returnPlayBtn = normalLogin->add(
+        Theme::smallButton(tr("LoginScene.back"), {this, &LoginScene::showQuickView}, Theme::Tint::Grey),
+        {.name = "returnPlayBtn", .frame = {44, 314, 156}});
     normalLogin->add(Theme::smallButton(tr("LoginScene.register"), &openRegistration), {.frame = {212, 314, 156}});
     normalLogin->add(Theme::smallButton(tr("LoginScene.manage"), &openAccountPage),
                      {.name = "registerBtn", .frame = {380, 314, 156}});

@@ -31,8 +31,8 @@ bool matches(const QString& pattern, const QString& text) {
 
 void RegistrationForm::createChildren() {
     name_ = addEntry("emailTxt", "emailResult", tr("LoginScene.name"), 0, false, &RegistrationForm::checkName);
-    password_ =
-        addEntry("passwordTxt", "passwordResult", tr("LoginScene.password"), 78, true, &RegistrationForm::checkPassword);
+    password_ = addEntry("passwordTxt", "passwordResult", tr("LoginScene.password"), 78, true,
+                         &RegistrationForm::checkPassword);
     repetition_ = addEntry("repasswordTxt", "repasswordResult", tr("IOSRegisterScene.repeat"), 156, true,
                            &RegistrationForm::checkRepetition);
     errorHintLabel = add(Theme::label({}, Theme::body.colored(Theme::red).centered()),
@@ -111,9 +111,10 @@ void RegistrationForm::submit() {
     const QString password = password_.field->text();
     const QString address =
         RegisterManager::registrationAddress(rules_.addressTemplate(), name, password, repetition_.field->text());
-    RegisterManager::request({.url = address}, this,
-                             {this, [this, name, password](const QString& reply) { onRegistered(reply, name, password); }},
-                             {this, &RegistrationForm::onRegistrationFailed});
+    RegisterManager::request(
+        {.url = address}, this,
+        {this, [this, name, password](const QString& reply) { onRegistered(reply, name, password); }},
+        {this, &RegistrationForm::onRegistrationFailed});
 }
 
 void RegistrationForm::onRegistered(const QString& reply, const QString& name, const QString& password) {

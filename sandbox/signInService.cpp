@@ -1,11 +1,12 @@
-// Another service whose accounts the login scene offers, with its sign-in page.
+// Another service whose accounts the login scene offers. Its page is content/login/www/pages/lighthouse.html.
 
 #include "sandbox/base/World.h"
 
 namespace brisko::sandbox {
 
 void serveSignInService(Routes& routes) {
-    routes.setting(R"(ACCOUNTS)");
+    routes.setting(R"(<accounts><account id="lighthouse" name="灯塔通行证" authURL="{host}/pages/lighthouse.html">
+    <icon src="resource/cartoon/service/lighthouse.png" width="72" height="72"/></account></accounts>)");
 }
 
 } // namespace brisko::sandbox

@@ -9,4 +9,4 @@ art("loginAsset/logo.png", 560, 270,
 
 art("loginAsset/dice.png", 70, 70, kit.icon("dice", 35, 35, 64))
 
-download("icons/lighthouse.png", 72, 72, kit.medallion(36, 36, 33), kit.icon("lighthouse", 36, 36, 46))
+download("resource/cartoon/service/lighthouse.png", 72, 72, kit.medallion(36, 36, 33), kit.icon("lighthouse", 36, 36, 46))

@@ -1,0 +1,195 @@
+#include "framework/managers/CookieManager.h"
+#include "model/ids/StoreKeyType.h"
+#include "net/PlayerMessages.h"
+#include "platform/input/Gestures.h"
+#include "sandbox/base/World.h"
+#include "tests/scenario/Scenario.h"
+#include "tests/support/HeldHttp.h"
+
+namespace brisko::test {
+namespace {
+
+class Login : public Scenario {
+protected:
+    void signIn(const QString& password = TestSandbox::password) {
+        if (shows("accountViewBtn"))
+            tap("accountViewBtn");
+        fill("nameInput", ACCOUNT);
+        fill("passInput", password);
+        tap("loginBtn", 2 * PAUSE);
+    }
+
+    void createRole(const QString& name) {
+        fill("nameInput", name);
+        tap("sureBtn", 3 * PAUSE);
+    }
+};
+
+struct Device {
+    DeviceKind kind;
+    QSize screen;
+    const char* settingsPath;
+    const char* typePrefix;
+};
+
+class NewcomerOn : public Login, public testing::WithParamInterface<Device> {};
+
+TEST_P(NewcomerOn, GetsAQuickAccountAndNamesARole) {
+    deviceKind = GetParam().kind;
+    screenSize = GetParam().screen;
+    const QString size = QString("-%1").arg(screenSize.height());
+    launch();
+    shot("login-quick" + size);
+    EXPECT_TRUE(server.journal().paths.contains(GetParam().settingsPath));
+
+    tap("quickLoginBtn", 5000);
+    EXPECT_TRUE(std::get<0>(sent(CG_GET_UNUSED_QUICKER).at(0)).startsWith(GetParam().typePrefix));
+    EXPECT_EQ(sent(CG_QUICKER_CREATE).size(), 1u);
+    EXPECT_FALSE(textOf("name4").isEmpty());
+
+    tap("sureBtn");
+    EXPECT_TRUE(reads("请输入角色昵称"));
+    shot("login-alert" + size);
+    tap("alert_button_4");
+    createRole(ROLE);
+    EXPECT_EQ(textOf("failText"), "这个名字已经有人用了");
+    shot("login-role" + size);
+
+    tap("randomName");
+    tap("sureBtn", 3 * PAUSE);
+    EXPECT_NE(std::get<0>(sent(CG_CREATE_ROLE_SPREAD).back()), ROLE);
+    EXPECT_TRUE(shows("GameworldScene"));
+    EXPECT_FALSE(shows("CreateRoleScene"));
+    EXPECT_EQ(sent(CG_ENTER_SCENE).size(), 1u);
+    EXPECT_EQ(CookieManager::find(StoreKeyType::IOS_LOGIN_ACCOUNT)->value("isBindAccount"), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, NewcomerOn,
+                         testing::Values(Device{DeviceKind::Desktop, {640, 960}, "/ios/kivara/settings.xml", "android@@"},
+                                         Device{DeviceKind::Ios, {640, 1136}, "/ios/kivara/settings.xml", "i"},
+                                         Device{DeviceKind::Android, {768, 1024}, "/android/kivara/settings.xml", "android@@"}));
+
+TEST_F(Login, AnAccountNeedsBothFieldsAndTheRightPassword) {
+    launch();
+    tap("accountViewBtn");
+    tap("loginBtn");
+    EXPECT_TRUE(reads("请输入账号"));
+    tap("alert_button_4");
+    EXPECT_TRUE(sent(CG_PUBLIC_PLAYER_LOGIN).empty());
+
+    signIn("not-the-password");
+    EXPECT_TRUE(reads("账号或密码不正确"));
+    EXPECT_FALSE(reads("not-the-password"));
+    wait(4000);
+    tap("alert_button_4");
+    shot("login-account");
+
+    fill("passInput", TestSandbox::password);
+    gestures::key(Qt::Key_Return);
+    wait(2 * PAUSE);
+    EXPECT_TRUE(shows("GameworldScene"));
+    EXPECT_FALSE(shows("LoginScene"));
+    EXPECT_FALSE(shows("BusyIndicator"));
+}
+
+TEST_F(Login, RegistrationChecksEachFieldAndSignsIn) {
+    launch();
+    tap("注册账号", 2 * PAUSE);
+    fill("emailTxt", ACCOUNT);
+    tap("passwordTxt");
+    EXPECT_TRUE(reads("已被注册"));
+    tap("alert_button_4");
+
+    const QString password = "a&b#c+d%e";
+    fill("emailTxt", "nelson");
+    fill("passwordTxt", password);
+    fill("repasswordTxt", "different");
+    tap("submitBtn");
+    EXPECT_EQ(textOf("errorHintLabel"), "两次输入的密码不一致");
+    tap("alert_button_4");
+    shot("login-register");
+
+    fill("repasswordTxt", password);
+    tap("submitBtn");
+    EXPECT_TRUE(reads("同意用户协议。"));
+    tap("alert_button_4");
+    EXPECT_FALSE(server.journal().paths.contains("/account/register"));
+
+    tap("agreenProtocl");
+    tap("submitBtn", 2 * PAUSE);
+    EXPECT_EQ(std::get<1>(sent(CG_PUBLIC_PLAYER_LOGIN).at(0)), password);
+    EXPECT_TRUE(shows("CreateRoleScene"));
+}
+
+TEST_F(Login, ASwipeLeadsBackAndOverlappingSlidesLeaveOneScene) {
+    launch();
+    tap("注册账号", 300);
+    gestures::drag({200, 880}, {500, 880}, 100);
+    wait(2 * PAUSE);
+    EXPECT_FALSE(shows("IOSRegisterScene"));
+    EXPECT_EQ(find("LoginScene").x(), 0);
+}
+
+TEST_F(Login, ASavedAccountGoesStraightIn) {
+    enterWorld();
+    EXPECT_FALSE(shows("LoginScene"));
+    EXPECT_FALSE(shows("LoadingScene"));
+}
+
+TEST_F(Login, AfterAnInvalidLoginTheWorldIsEnteredAgainAndHearsTips) {
+    enterWorld();
+    fromServer([](sandbox::Call& call) { call.send(GC_LOGIN_INVALID); });
+    fromServer([](sandbox::Call& call) { call.tip("请重新登录"); });
+    EXPECT_EQ(textOf("globalTips"), "请重新登录");
+
+    signIn();
+    fromServer([](sandbox::Call& call) { call.tip("欢迎回来"); });
+    EXPECT_EQ(textOf("groupTips"), "欢迎回来");
+    EXPECT_EQ(sent(CG_ENTER_SCENE).size(), 1u);
+    shot("login-tip");
+    wait(3100);
+    EXPECT_FALSE(shows("groupTips"));
+}
+
+TEST_F(Login, TheLoginIsSentEvenWhenThePlatformFileIsDamaged) {
+    expectWarning("platform.xml");
+    server.edit([](sandbox::World& world) { world.switches.replacedPaths["/ios/kivara/platform.xml"] = "<platform"; });
+    launch();
+    signIn();
+    EXPECT_TRUE(shows("Alert"));
+    EXPECT_EQ(sent(CG_PUBLIC_PLAYER_LOGIN).size(), 1u);
+}
+
+TEST_F(Login, ClosedServersAreAnnouncedAndNothingIsSent) {
+    server.edit([](sandbox::World& world) { world.switches.closedNotice = "停服维护中"; });
+    launch();
+    tap("alert_button_4");
+    tap("quickLoginBtn");
+    EXPECT_TRUE(reads("停服维护中"));
+    EXPECT_TRUE(server.journal().messages.empty());
+}
+
+TEST_F(Login, AnotherServicesPageCanBeClosedAgain) {
+    launch();
+    tap("services > ImageItemRender");
+    EXPECT_TRUE(server.journal().paths.contains("/pages/lighthouse.html"));
+    shot("login-service");
+    tap("button_close_panel");
+    tap("accountViewBtn");
+    EXPECT_TRUE(shows("loginBtn"));
+}
+
+TEST_F(Login, ASlowReplyShowsTheSpinnerForFourSecondsAtMost) {
+    enterWorld();
+    const HeldHttp lost;
+    CG_UP_LEVEL();
+    wait(900);
+    EXPECT_FALSE(shows("BusyIndicator"));
+    wait(200);
+    EXPECT_TRUE(shows("BusyIndicator"));
+    wait(4000);
+    EXPECT_FALSE(shows("BusyIndicator"));
+}
+
+} // namespace
+} // namespace brisko::test

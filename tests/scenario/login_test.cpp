@@ -64,10 +64,11 @@ TEST_P(NewcomerOn, GetsAQuickAccountAndNamesARole) {
     EXPECT_EQ(CookieManager::find(StoreKeyType::IOS_LOGIN_ACCOUNT)->value("isBindAccount"), false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, NewcomerOn,
-                         testing::Values(Device{DeviceKind::Desktop, {640, 960}, "/ios/kivara/settings.xml", "android@@"},
-                                         Device{DeviceKind::Ios, {640, 1136}, "/ios/kivara/settings.xml", "i"},
-                                         Device{DeviceKind::Android, {768, 1024}, "/android/kivara/settings.xml", "android@@"}));
+INSTANTIATE_TEST_SUITE_P(
+    Devices, NewcomerOn,
+    testing::Values(Device{DeviceKind::Desktop, {640, 960}, "/ios/kivara/settings.xml", "android@@"},
+                    Device{DeviceKind::Ios, {640, 1136}, "/ios/kivara/settings.xml", "i"},
+                    Device{DeviceKind::Android, {768, 1024}, "/android/kivara/settings.xml", "android@@"}));
 
 TEST_F(Login, AnAccountNeedsBothFieldsAndTheRightPassword) {
     launch();

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "app/Client.h"
 #include "framework/mvc/EventBus.h"
 #include "handler/Receivers.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"
 #include "net/AllMessages.h"
 #include "net/Codec.h"
-#include "platform/io/File.h"
-#include "platform/io/Xml.h"
+#include "platform/time/MainLoop.h"
 #include "tests/support/HeldHttp.h"
+#include "tests/support/sandbox/TestSandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,19 @@ namespace brisko::test {
 
 /// Hands reply bodies straight to the client's decoders.
 class Replies : public testing::Test {
+    /// Reactions lead into scenes and screens, so the client has loaded before any request is held.
+    struct LoadedClient {
+        LoadedClient() {
+            startClient();
+            MainLoop::advance(100);
+        }
+    };
+
+    TestSandbox operator_;
+    LoadedClient client_;
+
 protected:
     Replies() {
-        LocaleManager::setLang(Xml::parse(File::inApplication("update/i18n/zh_CN/lang.xml").read().value()));
         for (const auto& receiver : makeReceivers())
             decoders.insert(receiver->getObservers().begin(), receiver->getObservers().end());
     }

@@ -46,11 +46,11 @@ void RoleCreateState::createChildren() {
     // The native inputs float above everything, so they lie clear of where alerts appear.
     add(Theme::panel(Theme::Panel::Navy), {.frame = {20, 108, 600, 470}});
     add(Theme::label(tr("RoleCreateState.name"), Theme::heading), {.name = "labelname", .frame = {56, 156}});
-    nameInput = addInput({.name = "nameInput", .frame = {170, 152, 330}});
+    nameInput = addInput({.name = "nameInput", .frame = {176, 158, 312}});
     randomName = add(Theme::pictureButton("Art('loginAsset/dice.png')", [] { PlayerCGMessage::CG_RANDOM_NAME(); }),
                      {.name = "randomName", .frame = {516, 140}});
     add(Theme::label(tr("RoleCreateState.code"), Theme::heading), {.frame = {56, 244}, .visible = asksForReferral()});
-    codeInput = addInput({.name = "codeInput", .frame = {170, 240, 330}, .visible = asksForReferral()});
+    codeInput = addInput({.name = "codeInput", .frame = {176, 246, 312}, .visible = asksForReferral()});
     failText = add(Theme::label({}, Theme::body.colored(Theme::red).centered()),
                    {.name = "failText", .frame = {56, 314, 528}, .visible = false});
     chx_addAttention = add<CheckBox>({.name = "chx_addAttention", .frame = {190, 364}}, tr("RoleCreateState.follow"));
@@ -66,7 +66,11 @@ void RoleCreateState::createChildren() {
 }
 
 NativeTextInput* RoleCreateState::addInput(const Placement& placement) {
+    const Box& at = placement.frame;
+    add(Theme::panel(Theme::Panel::Input),
+        {.frame = {at.x - 12, at.y - 12, at.width + 24, 64}, .visible = placement.visible});
     auto* input = add<NativeTextInput>(placement);
+    input->setColor(Theme::white);
     input->setFontSize(INPUT_FONT_SIZE);
     input->setMaxChars(LONGEST_INPUT);
     input->addEventListener(KeyboardEvent::KEY_UP, this, &RoleCreateState::onKey);

@@ -4,6 +4,7 @@
 #include "framework/log/Logger.h"
 #include "model/config/IOSAccountModelLocator.h"
 #include "platform/display/Stage.h"
+#include "services/EmbedResource.h"
 #include "services/StageManager.h"
 
 namespace brisko {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr Box PANEL{0, 0, 830, 540};
 constexpr Box PAGE{10, 45, PANEL.width - 20, PANEL.height - 55};
+constexpr Box CLOSE{PANEL.width - 55, 1, 44, 44};
 
 void onLocationChange(const LocationChangeEvent& location) {
     // The address now carries the service's token, so there is no name and password to remember.
@@ -26,6 +28,12 @@ void IOSPlatformPanel::createChildren() {
     setActualSize(PANEL.width, PANEL.height);
     setShowCloseBtn(true);
     useModal = true;
+}
+
+void IOSPlatformPanel::placeCloseBtn() {
+    closeBtn->setSkinClass(EmbedResource::CLOSE_BTN());
+    closeBtn->setActualSize(CLOSE.width, CLOSE.height);
+    closeBtn->move(CLOSE.x, CLOSE.y);
 }
 
 void IOSPlatformPanel::show(const Arguments& arguments) {

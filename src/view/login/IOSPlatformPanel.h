@@ -14,6 +14,7 @@ public:
 
 protected:
     void createChildren() override;
+    void placeCloseBtn() override;
 
 private:
     /// Returns the rectangle that the page takes on the stage.

@@ -15,6 +15,9 @@ constexpr int killIntervalMs = 10 * 60'000;
 constexpr int expStepPerLevel = 50;
 constexpr int vimPerLevel = 2;
 constexpr int goldPerLevel = 2000;
+constexpr int vimItem = 101;
+constexpr int killItem = 103;
+constexpr int protectionItem = 109;
 
 /// When the point now being regained was begun.
 struct Recovery {
@@ -59,6 +62,28 @@ void sendProtection(Call& call) {
     call.send(GC_ASYNC_AVOIDWAR, static_cast<int>(std::clamp<qint64>(remainingMs, 0, INT_MAX)));
 }
 
+void offer(Call& call, const decltype(GC_VIM_NOT_ENOUGTH)& shortage, int itemId, const QString& usage) {
+    const Row& item = call.table("items").row(itemId);
+    call.send(shortage, itemId, itemId, usage, item.text("name"), item.text("description"), item.text("id"),
+              item.number("currency"), item.number("price"), 0);
+}
+
+/// A figure that was full begins its next point now.
+bool spend(int& points, int amount, int maximum, qint64& since, qint64 now) {
+    if (points < amount)
+        return false;
+    if (points >= maximum)
+        since = now;
+    points -= amount;
+    return true;
+}
+
+/// Spends all the points, and then runs into the shortage.
+void exhaust(Call& call, const int& points, bool (*spendSome)(Call&, int)) {
+    while (spendSome(call, std::max(points, 1))) {
+    }
+}
+
 void enterWorld(Call& call) {
     if (call.role().name.isEmpty())
         return call.send(GC_ROLE_LIST, 0);
@@ -82,6 +107,38 @@ bool pay(Call& call, int currency, qint64 amount) {
     }
     purse -= static_cast<int>(amount);
     return true;
+}
+
+bool spendVim(Call& call, int points) {
+    Role& role = call.role();
+    qint64& since = call.state<Recovery>().vimSince;
+    recover(role.vim, role.maxVim, since, vimIntervalMs, call.world.now());
+    const bool spent = spend(role.vim, points, role.maxVim, since, call.world.now());
+    sendVim(call);
+    if (!spent)
+        offer(call, GC_VIM_NOT_ENOUGTH, vimItem, "立即恢复精力");
+    return spent;
+}
+
+bool spendKill(Call& call, int points) {
+    Role& role = call.role();
+    qint64& since = call.state<Recovery>().killSince;
+    recover(role.kill, role.maxKill, since, killIntervalMs, call.world.now());
+    const bool spent = spend(role.kill, points, role.maxKill, since, call.world.now());
+    sendKill(call);
+    if (!spent)
+        offer(call, GC_KILL_NOT_ENOUGTH, killItem, "立即恢复杀气");
+    return spent;
+}
+
+void offerProtection(Call& call) {
+    sendProtection(call);
+    offer(call, GC_AVOIDWAR_NOT_ENOUGTH, protectionItem, "延长免战时间");
+}
+
+void endProtection(Call& call) {
+    call.role().protectedUntil = 0;
+    sendProtection(call);
 }
 
 void gainExp(Call& call, int amount) {
@@ -115,6 +172,9 @@ void servePlayer(Routes& routes) {
 
     routes.command("资源", "金币 +100000", [](Call& call) { call.role().gold += 100'000; });
     routes.command("资源", "钻石 +1000", [](Call& call) { call.role().diamond += 1000; });
+    routes.command("资源", "耗尽精力", [](Call& call) { exhaust(call, call.role().vim, spendVim); });
+    routes.command("资源", "耗尽杀气", [](Call& call) { exhaust(call, call.role().kill, spendKill); });
+    routes.command("角色", "免战状态", offerProtection);
     routes.command("角色", "提升一级", [](Call& call) { gainExp(call, call.role().maxExp - call.role().exp); });
 }
 

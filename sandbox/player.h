@@ -10,6 +10,16 @@ namespace brisko::sandbox {
 /// has too little.
 [[nodiscard]] bool pay(Call& call, int currency, qint64 amount);
 
+/// Take stamina or attack points. False, with the client offered an item that restores them, when the player has too
+/// few.
+[[nodiscard]] bool spendVim(Call& call, int points);
+[[nodiscard]] bool spendKill(Call& call, int points);
+
+/// Shows the player how long they are protected, and offers the item that protects.
+void offerProtection(Call& call);
+/// Ends the protection, as an attack on another player does.
+void endProtection(Call& call);
+
 /// Announces the new level when one is reached.
 void gainExp(Call& call, int amount);
 

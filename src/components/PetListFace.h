@@ -1,0 +1,45 @@
+#pragma once
+
+#include "components/ClickPetListEvent.h"
+#include "framework/mvc/IResponder.h"
+#include "framework/mvc/ResponderMediator.h"
+#include "framework/ui/containers/Group.h"
+
+#include <vector>
+
+namespace brisko {
+
+class Button;
+class DataGroup;
+class ImageButtonItemRender;
+class MouseEvent;
+class QuibScroller;
+
+/// The slots of the lineup that the server last sent, as a strip of small cards. A tap on one raises a
+/// `ClickPetListEvent`.
+class PetListFace : public Group, public IResponder {
+public:
+    static constexpr QSizeF SIZE{640, 110};
+
+    BusInterests listResponderinterests() const override;
+    void handleResponder(const Notice& notice) override;
+
+protected:
+    void createChildren() override;
+    void updateDisplayList() override;
+
+private:
+    void showSlots(const std::vector<QString>& icons);
+    void drawSlot(ImageButtonItemRender& slot);
+    void onListTapped(MouseEvent& event);
+    void scrollBy(double distance);
+    void updateArrows();
+
+    Button* left = nullptr;
+    Button* right = nullptr;
+    QuibScroller* petScroller = nullptr;
+    DataGroup* petList = nullptr;
+    ResponderMediator mediator_;
+};
+
+} // namespace brisko

@@ -152,18 +152,11 @@ void AppLoader::addConsoleSwitch() {
     button->setName("consoleSwitch");
     button->setActualSize(CONSOLE_SWITCH.width(), CONSOLE_SWITCH.height());
     button->setAlpha(ALMOST_INVISIBLE);
-    button->addEventListener(MouseEvent::CLICK, this, &AppLoader::toggleConsole);
+    console_->useSwitch(button, this);
 }
 
-void AppLoader::toggleConsole() {
-    if (console_->width() > DESIGN.width()) {
-        console_->setScaleX(StageManager::rootScale);
-        console_->setWidth(DESIGN.width());
-    }
-    if (console_->parent())
-        console_->removeFromParent();
-    else
-        addChild(console_);
+double AppLoader::width() const {
+    return DESIGN.width();
 }
 
 void AppLoader::openReveal(Sprite* container) {

@@ -29,6 +29,9 @@ public:
     void openReveal(Sprite* container);
     void closeReveal(Sprite* container);
 
+    /// That of the design surface, whatever lies beyond it.
+    double width() const override;
+
     /// Over the margins of a screen larger than the design surface.
     Bitmap* bigBackGround = nullptr;
     /// The whole game.
@@ -46,7 +49,6 @@ private:
     void applyRootScale();
     void fitToScreen();
     void addConsoleSwitch();
-    void toggleConsole();
 
     Ref<IOSLoggerClip> console_;
 };

@@ -81,9 +81,11 @@ TEST_F(Notifications, ThePushTokenIsSentAfterEveryRoleList) {
     receive(GC_ROLE_LIST, 0);
     MainLoop::settle();
 
-    ASSERT_EQ(http.count(), 2u);
     ASSERT_FALSE(push.tokenId.isEmpty());
-    EXPECT_TRUE(http.request(1).body.endsWith(encodeBody(CG_SAVE_DEVICE_TOKEN, push.tokenId)));
+    int tokensSent = 0;
+    for (std::size_t index = 0; index < http.count(); ++index)
+        tokensSent += http.request(index).body.endsWith(encodeBody(CG_SAVE_DEVICE_TOKEN, push.tokenId));
+    EXPECT_EQ(tokensSent, 2);
 }
 
 TEST_F(Notifications, AnOpenedPushOpensItsLinkAtOnceAndItsViewOnRequest) {

@@ -121,10 +121,6 @@ void serveBag(Routes& routes) {
         if (purchase(call, itemId))
             useItem(call, itemId);
     });
-    routes.on(CG_ITEM_DETAIL, [](Call& call, int itemId) {
-        const Row& item = call.table("items").row(itemId);
-        call.send(GC_ITEM_DETAIL, item.text("name"), item.text("description"), item.text("id"));
-    });
     routes.command("资源", "每种道具 +5", [](Call& call) {
         for (const Row& item : call.table("items"))
             giveItem(call, item.number("id"), 5);

@@ -32,6 +32,8 @@ local function upright(drawing) return place({ y = 150, rotate = -90 }, drawing)
 
 embedded("tabSkin", 150, 60, tab(C.slate))
 embedded("tabSelectedSkin", 150, 60, tab(C.teal, true))
+art("taskAssets/页签普通.png", 150, 60, tab(C.slate))
+art("taskAssets/页签选中.png", 150, 60, tab(C.teal, true))
 embedded("tabVSkin", 60, 150, upright(tab(C.slate)))
 embedded("tabVSelectedSkin", 60, 150, upright(tab(C.teal, true)))
 embedded("panelTabSelectedSkin", 150, 60, tab(C.teal, true))

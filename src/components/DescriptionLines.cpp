@@ -1,0 +1,37 @@
+#include "components/DescriptionLines.h"
+
+#include "components/Theme.h"
+#include "model/locale/LocaleManager.h"
+
+namespace brisko {
+
+void DescriptionLines::createChildren() {
+    setActualSize(WIDTH, HEIGHT);
+    add(Theme::panel(Theme::Panel::Paper), {.frame = {0, 0, WIDTH, HEIGHT}});
+    int line = 0;
+    for (const char* name : {"desc1", "desc2", "desc3", "desc4"}) {
+        lines_[line] = add(Theme::label({}, Theme::ink.sized(23)), {.name = name, .frame = {27, 7.0 + 29 * line, 480}});
+        ++line;
+    }
+}
+
+std::array<QString, DescriptionLines::LINES> DescriptionLines::cut(const QString& text) {
+    std::array<QString, LINES> lines;
+    int begin = 0;
+    for (int line = 0; line < LINES; ++line) {
+        int end = (line + 1) * LINE_LENGTH;
+        if (end < text.size() && text[end].isLowSurrogate())
+            --end;
+        lines[line] = text.mid(begin, end - begin);
+        begin = end;
+    }
+    return lines;
+}
+
+void DescriptionLines::show(const QString& description) {
+    const auto pieces = cut(tr("CardLayer.jianjie") + description);
+    for (int line = 0; line < LINES; ++line)
+        lines_[line]->setText(pieces[line]);
+}
+
+} // namespace brisko

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/ui/containers/Group.h"
+
+namespace brisko {
+
+class BitmapImage;
+class Label;
+
+/// A figure against its maximum: a filled track with "12/30" written on it. It is 120 × 24 unless its frame says
+/// otherwise.
+class FigureBar : public Group {
+public:
+    enum class Fill { Green, Red, Blue, Gold, Purple };
+
+    explicit FigureBar(Fill fill = Fill::Green) : colour_(fill) {}
+
+    /// Sets the share and the text.
+    void setFigures(qint64 current, qint64 maximum);
+    double share() const { return share_; }
+    /// Held between 0 and 1; the text stays.
+    void setShare(double share);
+
+    /// Hide it, or write on it, where the figures are not wanted.
+    Label* text = nullptr;
+
+private:
+    void createChildren() override;
+    void updateDisplayList() override;
+
+    Fill colour_;
+    double share_ = 0;
+    BitmapImage* track_ = nullptr;
+    BitmapImage* fill_ = nullptr;
+};
+
+} // namespace brisko

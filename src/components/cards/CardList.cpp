@@ -1,0 +1,60 @@
+#include "components/cards/CardList.h"
+
+#include "components/Theme.h"
+#include "components/cards/CardRow.h"
+#include "model/locale/LocaleManager.h"
+
+namespace brisko {
+
+namespace {
+
+constexpr double ROW_PITCH = CardRow::HEIGHT + Theme::gap;
+constexpr double MORE_HEIGHT = 72;
+
+} // namespace
+
+void CardList::createChildren() {
+    AdvanceScroller::createChildren();
+    content_ = add<Group>({.frame = {0, 0, Theme::screen.width}});
+    list = content_->add(Theme::list(), {.name = listName_});
+    more = content_->add(Theme::button(tr("CardList.more"), onMore_, Theme::Tint::Blue),
+                         {.name = "more", .frame = {120, 0, 400, MORE_HEIGHT}, .visible = false});
+    const auto empty = content_->add<Group>({.name = "empty", .frame = {0, 140}, .visible = false});
+    empty->add(Theme::picture("Art('cardAssets/none.png')"), {.frame = {220, 0}});
+    empty->add(Theme::label(tr("CardList.empty"), Theme::hint.sized(24).centered()), {.frame = {0, 190, 640}});
+    emptyHint_ = empty;
+}
+
+void CardList::showPage(const Page& page, int total, int start) {
+    // A second tap on `more` before its answer asks for the same page again.
+    const bool repeated = start == lastStart_ && start <= count();
+    if (start == 0 || !cards_) {
+        cards_ = make<ArrayList<Shared<CardEntitySimpleClientInfo>>>(page);
+        list->setDataProvider(cards_);
+        setVerticalScrollPosition(0);
+    } else if (!repeated) {
+        for (const auto& card : page)
+            cards_->addItem(card);
+    }
+    total_ = total;
+    lastStart_ = start;
+    arrange();
+}
+
+void CardList::clear() {
+    cards_ = nullptr;
+    total_ = 0;
+    list->setDataProvider(nullptr);
+    setVerticalScrollPosition(0);
+    arrange();
+}
+
+void CardList::arrange() {
+    list->validateNow();
+    more->setVisible(count() != total_);
+    more->setY(count() * ROW_PITCH);
+    emptyHint_->setVisible(hasData() && count() == 0 && !more->visible());
+    content_->setHeight(more->y() + (more->visible() ? MORE_HEIGHT + Theme::gap : 0));
+}
+
+} // namespace brisko

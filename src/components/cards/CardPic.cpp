@@ -1,0 +1,187 @@
+#include "components/cards/CardPic.h"
+
+#include "components/DownloadImage.h"
+#include "components/Theme.h"
+#include "components/cards/CardArt.h"
+#include "components/cards/StarLine.h"
+#include "model/ids/CardTypes.h"
+#include "model/records/CardRecords.h"
+#include "platform/tween/Tween.h"
+#include "services/ResourcePath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace brisko {
+
+namespace {
+
+constexpr Box BAR{132, 469, 278, 14};
+constexpr double BAR_SECONDS = 1;
+constexpr double BAR_FILL_DELAY = 0.2;
+
+constexpr double STATS_LEFT = 26;
+constexpr double STAT_WIDTH = 130;
+constexpr int MIDDLE_COLUMN = 1;
+
+/// The skill's text grows upwards from the bottom of this box.
+constexpr Box SKILL{62, 352, 316, 100};
+
+QString badgeOf(int quality) {
+    switch (quality) {
+    case QualityType::QUALITY_EPIC: return "Art('cardAssets/无双小图标.png')";
+    case QualityType::QUALITY_LEGENDARY: return "Art('cardAssets/神小图标.png')";
+    default: return {};
+    }
+}
+
+} // namespace
+
+void CardPic::createChildren() {
+    setActualSize(WIDTH, HEIGHT);
+    group_ = add<Group>({.name = "group", .visible = false});
+    largeIcon_ = group_->add<DownloadImage>({.name = "largeIcon", .frame = {10, 10, 420, 540}});
+    largeIcon_->setDefaultSource("Art('cardAssets/blank.png')");
+    bg_ = group_->add(Theme::picture(), {.name = "bg"});
+    cardname_ =
+        group_->add(Theme::label({}, Theme::title.colored(Theme::white)), {.name = "cardname", .frame = {80, 11, 280}});
+    qualitystar_ = group_->add<VGroup>({.name = "qualitystar", .frame = {23, 92}}, 0);
+    CardArt::addPips(*qualitystar_, "Art('cardAssets/star.png')", QualityType::QUALITY_LEGENDARY);
+
+    herodetail_ = group_->add<Group>({.name = "herodetail"});
+    countryIcon_ = herodetail_->add(Theme::picture(), {.name = "countryIcon", .frame = {0, 0}});
+    godIcon_ = herodetail_->add(Theme::picture(), {.name = "godIcon", .frame = {370, 60}});
+    attributeIcon_ = herodetail_->add(Theme::picture(), {.name = "attributeIcon", .frame = {360, 0}});
+    skillBG_ = herodetail_->add(Theme::picture("Art('cardAssets/skill.png')"), {.name = "skillBG", .frame = {20, 0}});
+    skilldesc_ = herodetail_->add(Theme::paragraph({}, Theme::body.withOutline().centered().withMarkup()),
+                                  {.name = "skilldesc", .frame = {SKILL.x, 0, SKILL.width}});
+    skilldesc_->setMaxHeight(SKILL.height);
+
+    equipdetail_ = group_->add<Group>({.name = "equipdetail"});
+    equipIcon_ = equipdetail_->add(Theme::picture(), {.name = "equipIcon", .frame = {0, 0}});
+
+    cardlv_ = group_->add(Theme::label({}, Theme::figure.sized(26)), {.name = "cardlv", .frame = {28, 454, 104}});
+    const auto bar = group_->add<Group>({.frame = BAR});
+    bar->setClipRect(QRectF(0, 0, BAR.width, BAR.height));
+    barbg_ = bar->add(Theme::picture("Art('cardAssets/barbg.png')"), {.name = "barbg", .frame = {0, 0, BAR.width}});
+    greenbar_ = bar->add(Theme::picture("Art('cardAssets/greenbar.png')"), {.name = "greenbar", .frame = {0, 0, 1}});
+
+    const auto stat = [this](Theme::Icon icon, const char* iconName, const char* textName) {
+        return Stat{group_->add(Theme::icon(icon), {.name = iconName, .frame = {0, 497}}),
+                    group_->add(Theme::label({}, Theme::heading), {.name = textName, .frame = {0, 496, 94}})};
+    };
+    stats_ = {stat(Theme::Icon::Attack, "atkicon", "atktext"), stat(Theme::Icon::Armor, "deficon", "deftext"),
+              stat(Theme::Icon::Health, "viticon", "vittext")};
+    imgNew_ = group_->add(Theme::picture("Art('cardAssets/new.png')"), {.name = "imgNew", .frame = {322, 296}});
+}
+
+void CardPic::Stat::show(int value, int column) const {
+    icon->setX(STATS_LEFT + column * STAT_WIDTH);
+    icon->setVisible(true);
+    text->setX(icon->x() + 38);
+    text->setText(QString::number(value));
+    text->setVisible(true);
+}
+
+void CardPic::clear() {
+    for (const Stat& stat : stats_) {
+        stat.text->setText("0");
+        stat.text->setVisible(false);
+        stat.icon->setVisible(false);
+    }
+    herodetail_->setVisible(false);
+    equipdetail_->setVisible(false);
+    imgNew_->setVisible(false);
+}
+
+void CardPic::show(const Shared<CardData>& card, int newFlag) {
+    clear();
+    Tween::killTweensOf(greenbar_);
+    cardinfo = card ? card->cardEntityClientInfo : nullptr;
+    group_->setVisible(cardinfo != nullptr);
+    if (!cardinfo)
+        return;
+
+    largeIcon_->setSource(ResourcePath::getBigCard(cardinfo->largeIcon));
+    bg_->setSource(CardArt::keyOf(ResourcePath::getHeroQualityEmbedPath, QualityType::table, cardinfo->quality));
+    cardname_->setText(cardinfo->name);
+    cardlv_->setText("LV:" + QString::number(cardinfo->level));
+    CardArt::showPips(*qualitystar_, cardinfo->quality);
+    if (cardinfo->type == CardKind::HERO)
+        showHero(*cardinfo);
+    else if (cardinfo->type == CardKind::EQUIPMENT)
+        showEquipment(*cardinfo);
+    greenbar_->setWidth(barWidth(expRatio(*cardinfo)));
+    imgNew_->setVisible(newFlag == 1);
+}
+
+void CardPic::showHero(const CardEntityClientInfo& hero) {
+    herodetail_->setVisible(true);
+    attributeIcon_->setSource(CardArt::keyOf(ResourcePath::getHeroAttribute, AttributeType::table, hero.heroAttribute));
+    countryIcon_->setSource(CardArt::keyOf(ResourcePath::getHeroCountry, CountryType::table, hero.heroCountry));
+    const QString badge = badgeOf(hero.quality);
+    godIcon_->setSource(badge);
+    godIcon_->setVisible(!badge.isEmpty());
+    showSkill(hero.skillInfo);
+    int column = 0;
+    for (const int value : {hero.attack, hero.armor, hero.health}) {
+        stats_[column].show(value, column);
+        ++column;
+    }
+}
+
+void CardPic::showSkill(const QString& skill) {
+    skilldesc_->setText(skill);
+    skilldesc_->validateNow();
+    skilldesc_->setY(SKILL.bottom() - skilldesc_->height());
+    skillBG_->setY(skilldesc_->y() - 2);
+    skillBG_->setHeight(skilldesc_->height() + 4);
+    skillBG_->setVisible(!skill.isEmpty());
+}
+
+void CardPic::showEquipment(const CardEntityClientInfo& equipment) {
+    equipdetail_->setVisible(true);
+    equipIcon_->setSource(CardArt::keyOf(ResourcePath::getEquipMent, EquipType::table, equipment.equipmentType));
+    // The bonus types count the stats from 1.
+    if (const int bonus = equipment.additionalPropertyType; bonus >= 1 && bonus <= std::ssize(stats_))
+        stats_[bonus - 1].show(equipment.additionalValue, MIDDLE_COLUMN);
+}
+
+double CardPic::expRatio(const CardEntityClientInfo& card) {
+    return card.levelExp > 0 ? static_cast<double>(card.currentExp) / card.levelExp : 0;
+}
+
+double CardPic::barWidth(double ratio) const {
+    return std::isfinite(ratio) ? std::max(ratio * barbg_->width(), 1.0) : 1;
+}
+
+void CardPic::tweenBarCurrentTo100() {
+    Tween::to(greenbar_, BAR_SECONDS, {.width = barbg_->width(), .delay = BAR_FILL_DELAY})
+        .then(this, &CardPic::barTweenOver);
+}
+
+void CardPic::tweenBarCurrentToNew(double startRatio) {
+    greenbar_->setWidth(barWidth(startRatio));
+    Tween::to(greenbar_, BAR_SECONDS, {.width = std::trunc(barWidth(cardinfo ? expRatio(*cardinfo) : 0))});
+}
+
+void CardPicNew::createChildren() {
+    CardPic::createChildren();
+    setActualSize(WIDTH, HEIGHT);
+    starLine_ =
+        add<StarLine>({.name = "starLine", .frame = {0, CardPic::HEIGHT}, .horizontalCenter = 0, .visible = false});
+}
+
+void CardPicNew::show(const Shared<CardData>& card, int newFlag) {
+    CardPic::show(card, newFlag);
+    const Shared<GrowthInfoData> growth = cardinfo ? card->growthInfoData : nullptr;
+    starLine_->setVisible(growth != nullptr);
+    if (growth)
+        updateStar(growth->growth, growth->maxGrowth);
+}
+
+void CardPicNew::updateStar(int growth, int maxGrowth) {
+    starLine_->updateLevel(growth, maxGrowth);
+}
+
+} // namespace brisko

@@ -1,0 +1,164 @@
+#include "components/cards/SortPanel.h"
+
+#include "components/Theme.h"
+#include "framework/ui/controls/CheckBox.h"
+#include "framework/ui/controls/RadioButton.h"
+#include "framework/utils/Markup.h"
+#include "model/ApplicationCMD.h"
+#include "model/ids/CardTypes.h"
+#include "model/locale/LocaleManager.h"
+#include "model/records/CardRecords.h"
+#include "net/CardMessages.h"
+
+#include <algorithm>
+
+namespace brisko {
+
+namespace {
+
+constexpr int HEROES = 0;
+constexpr int ANY_EQUIPMENT = 1;
+
+/// A titled well whose controls stand in columns.
+Group* addSection(Group& window, const char* name, const QString& title, double top, double height) {
+    window.add(Theme::label(title, Theme::figure.sized(24)), {.frame = {34, top}});
+    window.add(Theme::panel(Theme::Panel::Inset), {.frame = {26, top + 38, 556, height}});
+    return window.add<Group>({.name = name, .frame = {34, top + 44}});
+}
+
+/// The place of the section's next control.
+Box nextCell(const Group& section, int columns, double rowHeight) {
+    const int index = section.numChildren();
+    const int row = index / columns;
+    return {540.0 / columns * (index % columns), rowHeight * row};
+}
+
+template <class Control>
+void showCaptions(const std::vector<Control*>& controls, const List<Str>& captions) {
+    for (std::size_t i = 0; i < std::min(controls.size(), captions.size()); ++i)
+        controls[i]->setLabel(escapeMarkup(captions[i]));
+}
+
+void showTicks(const std::vector<CheckBox*>& boxes, const List<S8>& ticks) {
+    for (std::size_t i = 0; i < std::min(boxes.size(), ticks.size()); ++i)
+        boxes[i]->setSelected(ticks[i] != 0);
+}
+
+List<bool> ticksOf(const std::vector<CheckBox*>& boxes) {
+    List<bool> ticks;
+    for (const CheckBox* box : boxes)
+        ticks.push_back(box->selected());
+    return ticks;
+}
+
+} // namespace
+
+void SortPanel::createChildren() {
+    const auto window = add(Theme::popUp(tr("SortPanel.title"), {608, 790}, {this, &SortPanel::close}));
+    const auto addBox = [](Group* section, const char* name, int columns) {
+        const auto box = section->add<CheckBox>({.name = name, .frame = nextCell(*section, columns, 64)},
+                                                tr(QLatin1String("SortPanel.") + name));
+        box->setSelected(true);
+        return box;
+    };
+
+    Group* kinds = addSection(*window, "kinds", tr("SortPanel.kinds"), 76, 76);
+    for (const char* name : {"herocheck", "weaponcheck", "armorcheck", "horsecheck"})
+        kinds_.push_back(addBox(kinds, name, 4));
+
+    Group* qualities = addSection(*window, "qualities", tr("SortPanel.qualities"), 198, 140);
+    for (const char* name : {"one", "two", "three", "four", "five"})
+        qualities_.push_back(addBox(qualities, name, 4));
+
+    Group* vgroup = addSection(*window, "vgroup", tr("SortPanel.orders"), 384, 256);
+    vgroup->move(vgroup->x() + 10, vgroup->y() + 10);
+    for (const char* name :
+         {"normalbagsortatkdown", "normalbagsortdefdown", "normalbagsortvitdown", "normalbagsorttypedown",
+          "normalbagsorttypeup", "normalbagsortlvdown", "normalbagsortlvup"}) {
+        const auto option = vgroup->add<RadioButton>({.name = name, .frame = nextCell(*vgroup, 2, 60)},
+                                                     tr(QLatin1String("SortPanel.") + name));
+        option->setLableSize(22);
+        option->setHitArea(QRectF(-8, -8, 260, 60));
+        option->setGroupName(QString::asprintf("orders of %p", static_cast<void*>(this)));
+        orders_.push_back(option);
+    }
+
+    window->add(Theme::button(tr("common.sure"), {this, &SortPanel::onOk}, Theme::Tint::Brass),
+                {.name = "ok", .frame = {204, 692}});
+    mediator_.initialized(this);
+}
+
+BusInterests SortPanel::listResponderinterests() const {
+    return {ApplicationCMD::GC_SELECT_POLICY};
+}
+
+void SortPanel::handleResponder(const Notice& notice) {
+    notice.on(ApplicationCMD::GC_SELECT_POLICY, this, &SortPanel::showPolicy);
+}
+
+void SortPanel::show(int mode, int kind, Long fedCard) {
+    clear();
+    if (mode >= BAG && mode <= LINEUP_PICKER)
+        state_ = mode;
+    if (state_ > BAG)
+        type_ = kind;
+    if (state_ == SACRIFICE_PICKER)
+        sacrificetarget_ = fedCard;
+    open();
+}
+
+void SortPanel::showCardUpdateSort(const Callback<>& queryAgain) {
+    cardupdatesort_ = queryAgain;
+    state_ = UPGRADE_LIST;
+    open();
+}
+
+void SortPanel::clear() {
+    state_ = NONE;
+    type_ = -1;
+    sacrificetarget_ = {};
+}
+
+void SortPanel::open() {
+    setVisible(true);
+    CG_QUERY_SELECT_POLICY();
+}
+
+void SortPanel::showPolicy(const Shared<SelectPolicyClientInfo>& policy) {
+    showCaptions(kinds_, policy->cardTypeString);
+    showTicks(kinds_, policy->typeSelected);
+    showCaptions(qualities_, policy->cardQualityString);
+    showTicks(qualities_, policy->qualitySelected);
+    showCaptions(orders_, policy->sortPolicyString);
+    if (policy->sortPolicy >= 0 && policy->sortPolicy < std::ssize(orders_))
+        orders_[policy->sortPolicy]->setSelected(true);
+    forceKinds();
+}
+
+/// A picker lists one kind of card, whatever the policy says.
+void SortPanel::forceKinds() {
+    const bool oneKind = (state_ == TARGET_PICKER || state_ == LINEUP_PICKER) && type_ <= EquipType::HORSE;
+    const bool heroesOrEquipment = state_ == SACRIFICE_PICKER && type_ <= ANY_EQUIPMENT;
+    if (type_ < HEROES || !(oneKind || heroesOrEquipment))
+        return;
+    for (int kind = 0; kind < std::ssize(kinds_); ++kind) {
+        kinds_[kind]->setSelected(oneKind ? kind == type_ : (kind == HEROES) == (type_ == HEROES));
+        kinds_[kind]->setEnabled(false);
+    }
+}
+
+void SortPanel::onOk() {
+    const auto chosen = std::ranges::find_if(orders_, &RadioButton::selected);
+    const int order = chosen == orders_.end() ? 0 : static_cast<int>(chosen - orders_.begin());
+    if (state_ == SACRIFICE_PICKER) {
+        CG_QUERY_CARD_ENTITY_LIST_FOR_SACRIFICE(sacrificetarget_, 0, ticksOf(qualities_), order);
+    } else if (state_ == UPGRADE_LIST) {
+        CG_SET_SELECT_POLICY_CACHE(ticksOf(kinds_), ticksOf(qualities_), order);
+        cardupdatesort_();
+    } else if (state_ != NONE) {
+        CG_SET_SELECT_POLICY(ticksOf(kinds_), ticksOf(qualities_), order);
+    }
+    close();
+}
+
+} // namespace brisko

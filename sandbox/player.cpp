@@ -5,6 +5,7 @@
 #include "model/ids/CurrencyType.h"
 #include "net/CommonMessages.h"
 #include "net/PlayerMessages.h"
+#include "sandbox/bag.h"
 
 namespace brisko::sandbox {
 
@@ -65,7 +66,7 @@ void sendProtection(Call& call) {
 void offer(Call& call, const decltype(GC_VIM_NOT_ENOUGTH)& shortage, int itemId, const QString& usage) {
     const Row& item = call.table("items").row(itemId);
     call.send(shortage, itemId, itemId, usage, item.text("name"), item.text("description"), item.text("id"),
-              item.number("currency"), item.number("price"), 0);
+              item.number("currency"), item.number("price"), itemCount(call, itemId));
 }
 
 /// A figure that was full begins its next point now.

@@ -100,7 +100,9 @@ local function pier(top)
             sized(572, top + 44, 0.46, objects.anchor())) }
 end
 
-local function port(weather, air, ship)
+--- `berth` is where the ship lies.
+local function port(weather, air, ship, berth)
+    berth = berth or { 372, 722 }
     local view = seascape(weather, WIDTH, HEIGHT, 500, "harbour")
     view.sun, view.lightX = { 0.68, view.sun[2] }, WIDTH * 0.68
     return { view:sky(), view:land(120, 470, 70, 4, 0.4), view:sea(),
@@ -108,10 +110,10 @@ local function port(weather, air, ship)
         town(548, air), blur(3, times(16, function(i) return leaf(i * 21 - 30, 574 + i % 4 * 12, i * 21 + 14,
             574 + i % 4 * 12, 4, 0, "#ffd98a70") end)),
         fx({ tint = air }, sized(580, 520, 0.8, lighthouse("#ffe9a8"))),
-        moored(372, 722, 0.86, air, ship), pier(836), view:air() }
+        moored(berth[1], berth[2], 0.86, air, ship), pier(836), view:air() }
 end
 
-function scenes.harbour() return port("dawn", "#7a5a9024", ships.fleet.daybreak()) end
+function scenes.harbour(berth) return port("dawn", "#7a5a9024", ships.fleet.daybreak(), berth) end
 function scenes.nightHarbour() return port("night", "#141c5860", ships.fleet.redDragon()) end
 
 --- Water from edge to edge; `subject(view)` is what sails on it.

@@ -46,15 +46,20 @@ local function roundButton(size, name, pictogram, colour)
         kit.title(name, centre, size - size * 0.07, 12 + size * 0.11, { font = "sans", fit = size - 8, width = 3 })
 end
 
+-- A small button, with room at its upper right for a badge.
+local function helpButton(name, ...)
+    return 96, 94, at(8, 4, select(3, roundButton(80, name, ...)))
+end
+
 local function declare(bar, name, ...) art("gameAssets/gameUI/" .. bar .. "/" .. name .. ".png", ...) end
 
 for constant, look in pairs(FUNCTIONS) do
     local name = lang("GameFuncType." .. constant)
     declare("main", name, barButton(name, look[1]))
-    declare("help", name, roundButton(96, name, unpack(look)))
-    declare("push", name, roundButton(128, name, unpack(look)))
-    declare("sign", name, roundButton(96, name, unpack(look)))
+    declare("help", name, helpButton(name, unpack(look)))
+    declare("push", name, roundButton(112, name, unpack(look)))
+    declare("sign", name, roundButton(80, name, unpack(look)))
 end
 for name, look in pairs(SIGNS) do
-    declare("sign", name, roundButton(96, name, unpack(look)))
+    declare("sign", name, roundButton(80, name, unpack(look)))
 end

@@ -1,6 +1,7 @@
 #include "app/ViewController.h"
 
 #include "shell/ViewManager.h"
+#include "view/gameUi/MainLayer.h"
 
 namespace brisko {
 
@@ -8,6 +9,8 @@ void ViewController::regiestView(int type, DisplayClass screen) {
     ViewManager::registerView(type, screen);
 }
 
-void ViewController::initController() {}
+void ViewController::initController() {
+    regiestView(ViewType::MAIN, classOf<MainLayer>);
+}
 
 } // namespace brisko

@@ -63,10 +63,7 @@ void PlayerInfoFace::draw() {
     const Shared<UserInfo> user = PlayerModelLocator::getInstance().userInfo;
     if (!user)
         return;
-    user->roleName.watch({this, &PlayerInfoFace::draw});
-    for (const auto* figure : {&user->level, &user->curExp, &user->maxExp, &user->gold, &user->diamond, &user->curVim,
-                               &user->maxVim, &user->curKill, &user->maxKill})
-        figure->watch({this, &PlayerInfoFace::draw});
+    watchFigures(*user, {this, &PlayerInfoFace::draw});
 
     roleName->setText(user->roleName);
     level->setValue1(user->level.get());
@@ -78,6 +75,13 @@ void PlayerInfoFace::draw() {
     const double share = user->maxExp.get() > 0 ? double(user->curExp.get()) / user->maxExp.get() : 0;
     greenbar->setVisible(share > 0);
     greenbar->setWidth(std::clamp(share * EXP_FILL.width, 2.0 * BAR_BORDER, EXP_FILL.width));
+}
+
+void watchFigures(const UserInfo& user, const Callback<>& redraw) {
+    user.roleName.watch(redraw);
+    for (const auto* figure : {&user.level, &user.curExp, &user.maxExp, &user.gold, &user.diamond, &user.curVim,
+                               &user.maxVim, &user.curKill, &user.maxKill})
+        figure->watch(redraw);
 }
 
 } // namespace brisko

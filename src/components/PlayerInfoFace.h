@@ -8,6 +8,7 @@ class BitmapImage;
 class GraphicNumber2;
 class Label;
 class ShineLabel;
+struct UserInfo;
 
 /// The player's name and figures, at `Theme::headerArea`. A tap on it asks for the detail pop-up.
 class PlayerInfoFace : public Group {
@@ -26,5 +27,8 @@ private:
     GraphicNumber2* vim = nullptr;
     GraphicNumber2* kill = nullptr;
 };
+
+/// Calls `redraw` whenever the name or a figure of the record changes.
+void watchFigures(const UserInfo& user, const Callback<>& redraw);
 
 } // namespace brisko

@@ -17,6 +17,7 @@
 #include "shell/login/LoginManager.h"
 #include "shell/login/RegisterManager.h"
 #include "shell/timers/DelayTimerManager.h"
+#include "view/gameUi/BulletinFace.h"
 
 namespace brisko {
 namespace {
@@ -136,6 +137,7 @@ void PlayerHandler::GC_QUICKER_BAND_RESULT(int success, const QString& errors) {
 
 void PlayerHandler::GC_LOGIN_INVALID() {
     DelayTimerManager::getInstance().stop();
+    BulletinFace::timeOutId.cancel();
     GameSceneManager::setCurrentScence(GameSceneType::LOGIN_SCENE);
 }
 

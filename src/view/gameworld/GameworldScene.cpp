@@ -19,6 +19,7 @@
 #include "shell/ShellCMD.h"
 #include "shell/ViewManager.h"
 #include "shell/timers/HeartManager.h"
+#include "view/gameUi/GameUILayer.h"
 
 namespace brisko {
 namespace {
@@ -39,7 +40,7 @@ void startStore() {
 
 void GameworldScene::createChildren() {
     viewHoldLayer = add<Component>({.name = "viewHoldLayer"});
-    gameUILayer = add<Component>({.name = "gameUILayer"});
+    gameUILayer = add<GameUILayer>({.name = "gameUILayer"});
     panelLayer = add<Component>({.name = "panelLayer"});
     maskImage = add<CountedMask>({.name = "maskImage"});
 }

@@ -8,6 +8,7 @@
 namespace brisko {
 
 class CountedMask;
+class GameUILayer;
 
 /// Hosts the game world for the rest of the run: the screens, and the overlays that lie above them all.
 class GameworldScene : public Group, public IScene, public IResponder {
@@ -22,7 +23,7 @@ public:
     void showMask(bool show);
 
     Component* viewHoldLayer = nullptr;
-    Component* gameUILayer = nullptr;
+    GameUILayer* gameUILayer = nullptr;
     Component* panelLayer = nullptr;
     CountedMask* maskImage = nullptr;
 

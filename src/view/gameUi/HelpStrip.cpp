@@ -1,0 +1,103 @@
+#include "view/gameUi/HelpStrip.h"
+
+#include "components/QuibScroller.h"
+#include "components/RenderHelpButtomItemRender.h"
+#include "components/Theme.h"
+#include "model/config/IOSAccountModelLocator.h"
+#include "model/ids/GameFuncType.h"
+#include "model/player/GameFuncModelLocator.h"
+#include "services/ResourcePath.h"
+#include "view/gameUi/FunctionButton.h"
+
+namespace brisko {
+namespace {
+
+constexpr double ARROW_STEP = 240;
+/// The pictures have room for a badge at their sides, which neighbours share.
+constexpr double BUTTON_GAP = -14;
+
+} // namespace
+
+void HelpStrip::createChildren() {
+    add(Theme::picture("Art('gameAssets/panel/main/helpStrip.png')"));
+    left = add(Theme::arrowButton(Theme::Arrow::Left, {this, [this] { scrollBy(-ARROW_STEP); }}),
+               {.name = "left", .frame = {4, 16}});
+    right = add(Theme::arrowButton(Theme::Arrow::Right, {this, [this] { scrollBy(ARROW_STEP); }}),
+                {.name = "right", .frame = {572, 16}});
+    helpFuncScroller = add<QuibScroller>({.name = "helpFuncScroller", .frame = {68, 2, 504, 96}});
+    helpFunc = helpFuncScroller->add(Theme::strip(BUTTON_GAP), {.name = "helpFunc"})
+                   ->rows<RenderHelpButtomItemRender>()
+                   ->onRender(this, &HelpStrip::renderHelpFunc);
+    helpFunc->setDataProvider(GameFuncModelLocator::getInstance().helpFuncList);
+
+    helpFuncScroller->setBarVisible(false);
+    helpFuncScroller->addEventListener(QuibScroller::ARRIVEDLEFT, this, &HelpStrip::onArrivedLeft);
+    helpFuncScroller->addEventListener(QuibScroller::ARRIVEDMIDDLE, this, [this] { enableArrows(true, true); });
+    helpFuncScroller->addEventListener(QuibScroller::ARRIVEDRIGHT, this, [this] { enableArrows(true, false); });
+    helpFunc->addEventListener(Event::RESIZE, this, &HelpStrip::rewind);
+    rewind();
+}
+
+void HelpStrip::renderHelpFunc(RenderHelpButtomItemRender& button) {
+    const Shared<GameFuncInfo> entry = FunctionButton::entryOf(button);
+    if (!entry)
+        return;
+    button.setToggle(false);
+    FunctionButton::dress(button, ResourcePath::getHelpGameFuncEmbedPath(GameFuncType::getString(entry->funID)));
+    button.addEventListener(MouseEvent::CLICK, onButton_);
+    button.setVisible(entry->funcName != "公告" || !IOSAccountModelLocator::getInstance().currentClientIsChecking);
+    applyBadges(button);
+    rewind();
+}
+
+void HelpStrip::setBadges(const List<FunctionButtonAdditionalInfo>& badges) {
+    functionButtonAdditionalInfos = badges;
+    for (RenderHelpButtomItemRender* button : buttons())
+        applyBadges(*button);
+}
+
+void HelpStrip::dismissBadges(int funcId) {
+    for (RenderHelpButtomItemRender* button : buttons()) {
+        if (FunctionButton::entryOf(*button)->funID == funcId)
+            button->hideLabel();
+    }
+    for (const auto& badge : functionButtonAdditionalInfos)
+        badge->info = QString("");
+}
+
+void HelpStrip::applyBadges(RenderHelpButtomItemRender& button) const {
+    for (const auto& badge : functionButtonAdditionalInfos) {
+        if (badge->buttonId == FunctionButton::entryOf(button)->funID)
+            button.update(badge->info);
+    }
+}
+
+std::vector<RenderHelpButtomItemRender*> HelpStrip::buttons() const {
+    std::vector<RenderHelpButtomItemRender*> withEntry;
+    for (int index = 0; auto* button = helpFunc->rowAt<RenderHelpButtomItemRender>(index); ++index) {
+        if (button->data())
+            withEntry.push_back(button);
+    }
+    return withEntry;
+}
+
+void HelpStrip::rewind() {
+    helpFuncScroller->setHorizontalScrollPosition(0);
+    onArrivedLeft(); // The scroller says nothing when it was there already.
+}
+
+void HelpStrip::scrollBy(double distance) {
+    helpFuncScroller->setHorizontalScrollPosition(helpFuncScroller->horizontalScrollPosition() + distance);
+    enableArrows(distance > 0, distance < 0);
+}
+
+void HelpStrip::onArrivedLeft() {
+    enableArrows(false, !helpFuncScroller->isViewportWidthLarge());
+}
+
+void HelpStrip::enableArrows(bool toLeft, bool toRight) {
+    left->setEnabled(toLeft);
+    right->setEnabled(toRight);
+}
+
+} // namespace brisko

@@ -1,0 +1,70 @@
+#include "view/gameUi/LoginRewardItemRender.h"
+
+#include "components/DownloadImage.h"
+#include "components/Theme.h"
+#include "model/ids/MonthConfig.h"
+#include "model/locale/LocaleManager.h"
+#include "net/PrizeMessages.h"
+#include "services/ResourcePath.h"
+
+namespace brisko {
+namespace {
+
+constexpr Box TILE{0, 0, 128, 184};
+constexpr double DIMMED = 0.5;
+
+} // namespace
+
+void LoginRewardItemRender::createChildren() {
+    setActualSize(TILE.width, TILE.height);
+    add(Theme::panel(Theme::Panel::Row), {.frame = TILE});
+    due_ = add(Theme::picture("Art('gameAssets/panel/main/prizeDue.png')"), {.name = "due", .visible = false});
+    rewardGroup = add<Group>({.name = "content"});
+    date = rewardGroup->add(Theme::label({}, Theme::figure.centered()), {.name = "date", .frame = {0, 6, TILE.width}});
+    bg = rewardGroup->add<DownloadImage>({.name = "bg", .frame = {19, 46, 90, 90}});
+    itemCount = rewardGroup->add(Theme::label({}, Theme::figure.colored(Theme::white).sized(20).rightAligned()),
+                                 {.name = "itemCount", .frame = {19, 104, 88}});
+    itemName = rewardGroup->add(Theme::label({}, Theme::body.sized(20).centered()),
+                                {.name = "itemName", .frame = {2, 142, TILE.width - 4}});
+    claimed_ = add(Theme::picture("Art('gameAssets/panel/main/prizeClaimed.png')"),
+                   {.name = "claimed", .frame = {4, 56}, .visible = false, .touchable = false});
+
+    bg->addEventListener(MouseEvent::CLICK, this, &LoginRewardItemRender::claim);
+}
+
+void LoginRewardItemRender::draw(const ContinuouslyPrizeItemInfoData& prize) {
+    drawPicture(prize);
+    date->setText(tr("loginReward.day", prize.limitedDay));
+    itemName->setText(prize.itemName);
+    itemCount->setText(tr("loginReward.count", prize.itemCount));
+    drawState(prize.itemState);
+}
+
+void LoginRewardItemRender::drawPicture(const ContinuouslyPrizeItemInfoData& prize) {
+    switch (prize.itemType) {
+    case MonthConfig::ATTACHMENT_TYPE_ITEM: return bg->setSource(ResourcePath::getSmallBagItemPath(prize.itemIcon));
+    case MonthConfig::ATTACHMENT_TYPE_HERO:
+    case MonthConfig::ATTACHMENT_TYPE_EQUIPMENT: return bg->setSource(ResourcePath::getSmallCard(prize.itemIcon));
+    case MonthConfig::ATTACHMENT_TYPE_TREASURE_PIECE: return bg->setSource("Art('commonAssets/秘宝通用代图.png')");
+    }
+}
+
+void LoginRewardItemRender::drawState(int state) {
+    due_->setVisible(state == NOT_RECIVED);
+    claimed_->setVisible(state == HAVE_RECIVED);
+    if (state == NOT_RECIVED)
+        rewardGroup->setAlpha(1);
+    else if (state == HAVE_RECIVED || state == NOT_REACH)
+        rewardGroup->setAlpha(DIMMED);
+}
+
+void LoginRewardItemRender::claim() {
+    const auto prize = data();
+    if (!prize || prize->itemState.get() != NOT_RECIVED)
+        return;
+    prize->itemState = HAVE_RECIVED;
+    drawState(HAVE_RECIVED);
+    PrizeCGMessage::CG_CONTINUOUSLY_PRIZE_GET(prizeID, prize->limitedDay);
+}
+
+} // namespace brisko

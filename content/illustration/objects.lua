@@ -412,9 +412,10 @@ function objects.goldChest()
     }
 end
 
-function objects.casket()
-    return at(0, -16, inked(9, path("M-124 0C-130-110 130-110 124 0Z", lit("#4a2c8f"))),
-        polished(mirrored(0, path("M84 0Q88-44 66-74L88-64Q110-40 106 0Z", brass))), chestFront("#4a2c8f"),
+function objects.casket(colour)
+    colour = colour or "#4a2c8f"
+    return at(0, -16, inked(9, path("M-124 0C-130-110 130-110 124 0Z", lit(colour))),
+        polished(mirrored(0, path("M84 0Q88-44 66-74L88-64Q110-40 106 0Z", brass))), chestFront(colour),
         gem(0, 22, 16, "#39d8f0"), at(0, -44, objects.compassRose(30, "#ffeeb0", "#b9832a")), sparkle(-96, -50, 18))
 end
 

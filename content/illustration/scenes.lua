@@ -1,11 +1,13 @@
 -- Backgrounds of 640 × 960. Each is a function, so that a feature can crop or tint one for a picture of its own.
 
 local brush = require "illustration.brush"
+local buildings = require "illustration.buildings"
 local objects = require "illustration.objects"
 local seascape = require "illustration.seascape"
 local ships = require "illustration.ships"
 local INK, GOLD = brush.INK, brush.GOLD
 local halo, inked, leaf, limb, lit, painted = brush.halo, brush.inked, brush.leaf, brush.limb, brush.lit, brush.painted
+local lighthouse, town = buildings.lighthouse, buildings.town
 
 local WIDTH, HEIGHT = 640, 960
 
@@ -24,56 +26,6 @@ end
 local function convoy(view, colour, places)
     return each(places, function(spot) return sized(spot[1], view.horizon + spot[2] * 70, spot[2],
         ships.distant(colour)) end)
-end
-
-local function lighthouse(beam)
-    return {
-        fx({ blur = 4, blend = "add" }, polygon({ 0, -226, -620, -330, -620, -170 },
-            across(alpha(beam, 0), alpha(beam, 0.4)))),
-        inked(8, painted(path("M-34 0L-20-200H20L34 0Z", "#f3ecdc"), rect(-40, -160, 80, 38, "#c83c32"),
-            rect(-40, -82, 80, 38, "#c83c32"),
-            rect(-5, -112, 10, 16, { INK, r = 4 }), rect(-9, -28, 18, 34, { "#4a2a18", r = 8 }))),
-        inked(2, rect(-15, -242, 30, 36, "#fff0b0"), rect(-30, -208, 60, 9, "#39424f"),
-            path("M-22-240L0-268L22-240Z", "#c83c32")),
-        halo(0, -226, 80, beam, 0.9),
-        inked(10, path("M-110 44L-84 6L-52-8L-20 2L30-8L70 4L110 44Z", lit("#4f5568"))),
-    }
-end
-
-local function house(random, x, y, scale)
-    local WALLS, ROOFS = { "#f3dfbc", "#e9c49a", "#f6efe0", "#d9a98a" }, { "#b8462f", "#9c3a2c", "#2f6f7c" }
-    local half, tall = random(17, 28), random(32, 56)
-    local wall, roof = WALLS[math.ceil(random(0, 4))], ROOFS[math.ceil(random(0, 3))]
-    return sized(x, y, scale,
-        rect(-half, -tall, half * 2, tall + 20, { wall, stroke = "#4a3040", width = 0.8 }),
-        rect(half * 0.4, -tall, half * 0.6, tall + 20, "#40285050"), rect(half * 0.3, -tall - 24, 6, 16, "#7a4a3c"),
-        polygon({ -half - 5, -tall, -half * 0.6, -tall - 18, half * 0.6, -tall - 18, half + 5, -tall },
-            { lit(roof), stroke = "#4a2430", width = 0.8 }),
-        times(4, function(i)
-            return rect((i % 2 - 0.85) * half * 0.8, -tall + math.ceil(i / 2) * 16 - 9, 6, 9,
-                random() < 0.55 and "#ffd36b" or "#4a4468")
-        end))
-end
-
---- A town that climbs a hill from a quay at height `y`, on the left of the picture.
-local function town(y, air)
-    local random = seeded("town")
-    return fx({ tint = air },
-        path({ "M-10", y, "V", y - 270, "Q90", y - 280, 190, y - 150, "T370", y, "Z" }, linear("#4f7f62", "#2c4a50")),
-        sized(58, y - 236, 1, rect(-46, -30, 92, 50, lit("#b9ad9c")), rect(-16, -84, 32, 80, lit("#cfc2ac")),
-            times(6, function(i) return rect(i * 16 - 62, -38, 11, 10, "#b9ad9c") end),
-            polygon({ -22, -84, 0, -122, 22, -84 }, lit("#2f6f7c")),
-            circle(0, -64, 8, "#ffe9a8"), line(0, -122, 0, -144, pen(INK, 1.5)),
-            polygon({ 0, -144, 26, -138, 0, -132 }, "#d8402f")),
-        times(5, function(row)
-            return times(row + 2, function(i)
-                local x, level = i * 46 - 40 + random(-8, 8), y - 228 + row * 43 + random(-6, 6)
-                return { circle(x + 26, level - 26, random(13, 20), lit("#3f7a55")),
-                    house(random, x, level, 0.76 + row * 0.05) }
-            end)
-        end),
-        rect(-10, y - 8, 366, 24, linear("#a99c90", "#4a4658")),
-        times(12, function(i) return rect(i * 30 - 22, y - 1, 14, 22, { "#2a2840", r = 7 }) end))
 end
 
 --- Planks from `top` to the foot of the picture, running away from the viewer.

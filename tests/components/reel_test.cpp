@@ -2,12 +2,14 @@
 #include "tests/support/ArtLibraries.h"
 #include "tests/support/OnStage.h"
 
+#include <gmock/gmock.h>
+
 namespace brisko {
 namespace {
 
 struct ReelTest : testing::Test, Object {
     ReelTest() {
-        const QByteArray strip = test::pictureFile({Reel::WIDTH, Reel::WIDTH}, 0xFF0000);
+        const QByteArray strip = test::pictureFile(Reel::WIDTH, Reel::WIDTH);
         test::addArtLibrary("taskAssets", {{"reel/spinx1.png", strip},
                                            {"reel/spinx4.png", strip},
                                            {"reel/spinx5.png", strip},
@@ -31,7 +33,7 @@ TEST_F(ReelTest, EndsItsTurnAndThenRunsOnToTheRow) {
         int finalRun;
         int finalMs;
     } spins[] = {
-        {quest, 2, 432, 648, 1500},          {quest, 3, 432, 756, 1500},          {quest, 0, 432, 1188, 1500},
+        {quest, 2, 432, 648, 1500},           {quest, 3, 432, 756, 1500},           {quest, 0, 432, 1188, 1500},
         {make<spinx1>(), 1, 324, 1188, 4000}, {make<spinx5>(), 4, 540, 1728, 4000}, {tomb, 6, 648, 1944, 4000},
         {tomb, 1, 648, 3132, 4000},
     };

@@ -1,6 +1,7 @@
 #include "app/ViewController.h"
 
 #include "shell/ViewManager.h"
+#include "view/bag/ItemLayer.h"
 #include "view/gameUi/MainLayer.h"
 
 namespace brisko {
@@ -11,6 +12,7 @@ void ViewController::regiestView(int type, DisplayClass screen) {
 
 void ViewController::initController() {
     regiestView(ViewType::MAIN, classOf<MainLayer>);
+    regiestView(ViewType::BAG_ITEM, classOf<ItemLayer>);
 }
 
 } // namespace brisko

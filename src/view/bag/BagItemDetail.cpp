@@ -1,0 +1,55 @@
+#include "view/bag/BagItemDetail.h"
+
+#include "components/DescriptionLines.h"
+#include "components/DownloadImage.h"
+#include "components/PriceTag.h"
+#include "components/Theme.h"
+#include "model/locale/LocaleManager.h"
+#include "model/records/ShopRecords.h"
+#include "net/ItemMessages.h"
+#include "services/ResourcePath.h"
+
+namespace brisko {
+
+void BagItemDetail::createChildren() {
+    auto* frame = add(Theme::popUp({}, {580, 780}, {this, &BagItemDetail::hide}));
+    itemName = frame->title;
+    itemName->setName("itemName");
+    frame->closeButton->setName("bt_Close");
+    frame->add(Theme::panel(Theme::Panel::Inset), {.frame = {133, 78, 314, 398}});
+    bg = frame->add<DownloadImage>({.name = "bg", .frame = {143, 88, 294, 378}});
+    description = frame->add<DescriptionLines>({.frame = {30, 486}});
+    itemPriceDesc = frame->add<PriceTag>({.name = "itemPriceDesc", .frame = {0, 634}, .horizontalCenter = 0});
+    bt_use = frame->add(Theme::button(tr("BagItem.use"), {this, &BagItemDetail::use}),
+                        {.name = "bt_use", .frame = {74, 678}});
+    bt_buy = frame->add(Theme::button(tr("BagItem.buy"), {this, &BagItemDetail::buy}, Theme::Tint::Brass),
+                        {.name = "bt_buy", .frame = {306, 678}});
+}
+
+void BagItemDetail::setData(const BagItemInfo& item, bool usable) {
+    bagItemId_ = item.bagItemID;
+    bg->setSource(ResourcePath::getBigBagItemPath(item.itemIcon));
+    itemName->setText(item.itemName);
+    description->show(item.itemDesc);
+    if (item.ifCanBuy == 1) {
+        itemPriceDesc->setPrice(item.sellCurrencyId, item.sellPrice);
+    } else {
+        itemPriceDesc->amount->setText(tr("BagItem.itemPriceless"));
+        itemPriceDesc->sellCurrencyId->setSource({});
+    }
+    bt_use->setVisible(item.ifCanUse == 1);
+    bt_buy->setVisible(item.ifCanBuy == 1);
+    bt_use->setEnabled(usable);
+}
+
+void BagItemDetail::use() {
+    ItemCGMessage::CG_USE_ITEM(bagItemId_);
+    hide();
+}
+
+void BagItemDetail::buy() {
+    ItemCGMessage::CG_BUY_ITEM(bagItemId_);
+    hide();
+}
+
+} // namespace brisko

@@ -1,0 +1,79 @@
+#include "framework/ui/controls/Button.h"
+#include "net/GamefuncMessages.h"
+#include "net/ItemMessages.h"
+#include "sandbox/bag.h"
+#include "tests/scenario/Scenario.h"
+
+namespace brisko::test {
+namespace {
+
+constexpr int RUM = 101;
+constexpr int TICKET = 110;
+
+class Bag : public Scenario {
+protected:
+    void openBag() {
+        enterWorld();
+        tap("背包");
+    }
+
+    const QString rum = "BagItemRender#0 > ";
+};
+
+TEST_F(Bag, AStaminaItemIsUsableOnlyWhileStaminaIsNotFull) {
+    asPlayer([](sandbox::Call& call) { call.role().vim -= 1; });
+    openBag();
+    shot("bag");
+    EXPECT_EQ(sent(CG_CLICK_FUNC).size(), 2u) << "the router and the screen each ask";
+    EXPECT_EQ(textOf(rum + "itemNum"), "5");
+
+    tap(rum + "itemUse");
+    EXPECT_EQ(sent(CG_USE_ITEM), std::vector{std::tuple(RUM)});
+    EXPECT_EQ(textOf(rum + "itemNum"), "4");
+    EXPECT_FALSE(find<Button>(rum + "itemUse").enabled());
+
+    tap(rum + "itemIcon");
+    shot("bag-detail");
+    EXPECT_FALSE(find<Button>("bt_use").enabled());
+}
+
+TEST_F(Bag, ARowAsksBeforeBuyingAndTheDetailDoesNot) {
+    openBag();
+    tap(rum + "itemBuy");
+    tap("alert_button_128");
+    EXPECT_TRUE(sent(CG_BUY_ITEM).empty());
+    tap(rum + "itemBuy");
+    tap("alert_button_64");
+    EXPECT_EQ(textOf(rum + "itemNum"), "6");
+
+    tap(rum + "itemIcon");
+    tap("bt_buy");
+    EXPECT_FALSE(shows("itemDetail"));
+    EXPECT_EQ(textOf(rum + "itemNum"), "7");
+}
+
+TEST_F(Bag, AShortageOfDiamondsBuysNothing) {
+    asPlayer([](sandbox::Call& call) { call.role().diamond = 0; });
+    openBag();
+    tap(rum + "itemIcon");
+    tap("bt_buy");
+    EXPECT_TRUE(shows("alert_button_32"));
+    EXPECT_EQ(textOf(rum + "itemNum"), "5");
+}
+
+TEST_F(Bag, AnItemThatIsNeitherUsedNorSoldKeepsItsRowAtZero) {
+    asPlayer([](sandbox::Call& call) { giveItem(call, TICKET); });
+    openBag();
+    const QString ticket = "BagItemRender#9";
+    tap(ticket + " > itemIcon");
+    EXPECT_EQ(textOf("itemPriceDesc"), "非卖品");
+    EXPECT_FALSE(shows("bt_use") || shows("bt_buy"));
+    tap("bt_Close");
+
+    fromServer([](sandbox::Call& call) { call.send(GC_UPDATE_ITEM, TICKET, 0); });
+    EXPECT_EQ(textOf(ticket + " > itemName"), "招募券");
+    EXPECT_FALSE(shows(ticket + " > itemNum"));
+}
+
+} // namespace
+} // namespace brisko::test

@@ -40,6 +40,9 @@ void startStore() {
 
 void GameworldScene::createChildren() {
     viewHoldLayer = add<Component>({.name = "viewHoldLayer"});
+    // Something to see until the first screen is shown.
+    auto* backdrop = viewHoldLayer->add(Theme::screenBackground("Art('commonAssets/scene/harbour.jpg')"));
+    ViewManager::getInstance().addEventListener(ViewManager::VIEW_CHANGED, backdrop, &BitmapImage::removeFromParent);
     gameUILayer = add<GameUILayer>({.name = "gameUILayer"});
     panelLayer = add<Component>({.name = "panelLayer"});
     maskImage = add<CountedMask>({.name = "maskImage"});

@@ -42,3 +42,7 @@ art("commonAssets/数字泡泡.png", 52, 38, kit.button(2, 0, 48, 38, "#e03020")
 art("commonAssets/按钮-大.png", 623, 72, kit.button(0, 0, 623, 72, "#2a5f8f"))
 art("gameAssets/panel/treasure/小按钮.png", 130, 60, kit.button(0, 0, 130, 60))
 art("commonAssets/小按钮点击.png", 130, 60, kit.button(0, 0, 130, 60, C.teal, true))
+
+-- A placard's pictogram lies on this.
+art("commonAssets/porthole.png", 180, 180,
+    kit.medallion(90, 90, 78, "#1d5a78"), kit.rays(90, 90, 66, "#bfeaff50"), kit.ropeRing(90, 90, 81, 9))

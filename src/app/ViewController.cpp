@@ -2,6 +2,7 @@
 
 #include "shell/ViewManager.h"
 #include "view/bag/ItemLayer.h"
+#include "view/friend/FriendLayer.h"
 #include "view/gameUi/MainLayer.h"
 
 namespace brisko {
@@ -13,6 +14,7 @@ void ViewController::regiestView(int type, DisplayClass screen) {
 void ViewController::initController() {
     regiestView(ViewType::MAIN, classOf<MainLayer>);
     regiestView(ViewType::BAG_ITEM, classOf<ItemLayer>);
+    regiestView(ViewType::FRIEND, classOf<FriendLayer>);
 }
 
 } // namespace brisko

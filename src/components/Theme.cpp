@@ -106,6 +106,10 @@ Ref<BitmapImage> icon(Icon icon) {
     return picture(iconKey(icon));
 }
 
+Ref<BitmapImage> pictogram(const char* name) {
+    return picture(QStringLiteral("Art('commonAssets/pictogram/%1.png')").arg(QLatin1String(name)));
+}
+
 Ref<BitmapImage> divider() {
     return picture(Skin::embedded("divider"));
 }

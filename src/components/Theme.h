@@ -125,6 +125,8 @@ Ref<BitmapImage> panel(Panel panel);
 /// It has no default card to stand in for it. For art that may have to be downloaded, add a `DownloadImage`.
 Ref<BitmapImage> picture(const ImageSource& source = {});
 Ref<BitmapImage> icon(Icon icon);
+/// One of the content kit's pictograms, such as "anchor": 96 × 96.
+Ref<BitmapImage> pictogram(const char* name);
 Ref<BitmapImage> divider();
 
 // Labels

@@ -11,7 +11,6 @@ namespace brisko {
 
 namespace {
 
-constexpr qsizetype longestFrame = 0xFFFF;
 const QString plainRule(38, u'+');
 const QString zlibRule(38, u'-');
 
@@ -25,12 +24,11 @@ QString nameOf(int commandId) {
 
 /// False when the frame's length would wrap, which would make the server misread all that follows.
 bool appendFrame(ByteArray& buffer, int commandId, const ByteArray& body) {
-    const qsizetype length = body.length() + HTTPService::HEADER_LENGTH;
-    if (length > longestFrame) {
+    if (body.length() > HTTPService::LONGEST_BODY) {
         logger().error("message too long, not sent: ", nameOf(commandId), commandId, body.length());
         return false;
     }
-    buffer.writeShort(static_cast<int>(length));
+    buffer.writeShort(static_cast<int>(body.length()) + HTTPService::HEADER_LENGTH);
     buffer.writeShort(commandId);
     buffer.writeBytes(body.bytes());
     return true;

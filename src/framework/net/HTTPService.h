@@ -19,6 +19,8 @@ struct HttpResponse;
 class HTTPService : public Singleton<HTTPService> {
 public:
     static constexpr int HEADER_LENGTH = 4;
+    /// What a frame's 16-bit length leaves for the body.
+    static constexpr int LONGEST_BODY = 0xFFFF - HEADER_LENGTH;
 
     /// Id and body of each message sent singly and each frame received, while anyone listens.
     static constexpr BusKey<int, ByteArray> MIRROR_KEY{"ApplicationCMD_SEND_MESSAGE_TO_ZEPH_SERVER"};

@@ -5,6 +5,7 @@
 #include "platform/display/Stage.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Pointer.h"
+#include "platform/input/SoftKeyboard.h"
 #include "platform/input/TextInputClient.h"
 #include "platform/time/Frame.h"
 
@@ -53,6 +54,9 @@ StageWidget::StageWidget() {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     Frame::getInstance().addEventListener(Frame::RENDER, &listener_, [this] { present(); });
+    connect(QGuiApplication::inputMethod(), &QInputMethod::keyboardRectangleChanged, this, [this] {
+        SoftKeyboard::setRect(stageToWidget().inverted().mapRect(QGuiApplication::inputMethod()->keyboardRectangle()));
+    });
 }
 
 StageWidget::~StageWidget() {

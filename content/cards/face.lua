@@ -52,12 +52,14 @@ local function rim(look, rank)
 end
 
 local function namePlate(look, rank)
-    local outline = "M14 10H426V52H380Q362 52 352 64H88Q78 52 60 52H14Z"
+    local outline = "M40 7H400V20Q400 36 380 44Q364 50 354 64H86Q76 50 60 44Q40 36 40 20Z"
     return join(
         fx({ shadow = { "#000000b0", 5, 0, 4 }, inner = { "#000000a0", 8, 0, 0 }, grain = { 0.05, 40, 3 } },
             path(outline, across(darken(look.enamel, 0.55), look.enamel, darken(look.enamel, 0.55)))),
-        rect(40, 12, 360, 22, linear("#ffffff38", "#ffffff06")),
-        cast(path("M18 52H60Q78 52 88 64H352Q362 52 380 52H422", pen(look.metal, 4))),
+        within(path(outline, "#fff"), rect(40, 8, 360, 26, linear("#ffffff40", "#ffffff08"))),
+        cast(path(outline, pen(look.metal, 4))),
+        -- Under the attribute of a hero; it balances the emblem of a card that has none.
+        kit.medallion(400, 39, 33, look.enamel), kit.rose(400, 39, 25, lighten(look.gem, 0.5)),
         rank >= 4 and cast(mirrored(W / 2, path("M214 64Q196 84 176 72Q164 66 146 66Q180 60 214 64Z", look.metal))),
         rank >= 2 and gem(W / 2, 67, 4 + rank, look.gem, look.metal))
 end
@@ -80,19 +82,20 @@ local function ornaments(look, rank)
         rank >= 3 and cast(mirrored(W / 2, place({ x = 17, y = 453, scale = 0.42 + rank * 0.11 }, curl(look.metal)))),
         rank >= 4 and mirrored(W / 2, cast(place({ x = 3, y = 322, scale = rank * 0.2 }, wing)),
             gem(14, 322, 7, look.gem, look.metal)),
-        rank == 5 and { kit.sparkle(W / 2 + 5, 61, 14), kit.sparkle(424, 316, 12), kit.sparkle(42, 410, 10) })
+        rank == 5 and { kit.sparkle(424, 316, 12), kit.sparkle(42, 410, 10) })
 end
 
 for rank, look in ipairs(QUALITIES) do
     art("cardAssets/" .. lang("QualityType.QUALITY_" .. look[1]) .. ".png", W, H,
         rank >= 4 and within(rect(18, 18, W - 36, 440, "#fff"),
             blur(12, rect(14, 50, W - 28, 410, pen(alpha(look.gem, 0.6), 20)))),
-        namePlate(look, rank), figurePlate(look), rim(look, rank), ornaments(look, rank))
+        figurePlate(look), rim(look, rank), ornaments(look, rank), namePlate(look, rank))
     -- The light that a card sheds on its row in a list.
     art("cardAssets/row/" .. rank .. ".png", 450, 160,
         within(rect(0, 0, 450, 160, { across("#fff", "#ffffff70 0.4", "#fff0"), r = 9 }),
             rect(0, 0, 450, 160, alpha(look.enamel, 0.7)), kit.rays(80, 80, 260, alpha(look.gem, 0.16), 18)),
-        rect(162, 56, 280, 2, across(alpha(look.gem, 0.8), alpha(look.gem, 0))),
+        rect(158, 62, 292, 84, { across("#030a14e0", "#030a14b0 0.6", "#030a1400"), r = 8 }),
+        rect(162, 61, 280, 2, across(alpha(look.gem, 0.8), alpha(look.gem, 0))),
         fx({ shadow = { "#000000c0", 5, 0, 3 } }, rect(18, 18, 124, 124, { DARK, r = 16 })),
         kit.frame(16, 16, 128, 128, { r = 18, width = 5, paint = look.metal }),
         times(rank, function(i) return kit.icon("star", 306 + i * 24, 86, 26) end))
@@ -149,8 +152,9 @@ art("cardAssets/new.png", 100, 100, kit.glow(50, 50, 50), place({ x = 50, y = 49
     cast(star(0, 0, 44, 35, 14, P.red)), circle(0, 0, 31, pen(C.gold, 1.5)), kit.title("新", 0, -1, 40)))
 art("cardAssets/star.png", 34, 34, kit.icon("star", 17, 17, 34))
 art("cardAssets/宝石.png", 36, 36, kit.icon("ruby", 18, 18, 36))
-art("cardAssets/skill.png", 400, 40, rect(0, 0, 400, 40, across("#04101e00", "#04101ed0 0.2", "#04101ed0 0.8", "#04101e00")),
-    rect(0, 0, 400, 1.2, across("#ffd87300", C.gold, "#ffd87300")))
+art("cardAssets/skill.png", 340, 40,
+    rect(0, 0, 340, 40, across("#04101e00", "#04101ed8 0.14", "#04101ed8 0.86", "#04101e00")),
+    rect(0, 0, 340, 1.2, across("#ffd87300", C.gold, "#ffd87300")))
 art("cardAssets/barbg.png", 278, 14, rect(0.5, 0.5, 277, 13, { "#040b14", stroke = "#ffffff50", width = 1, r = 3 }))
 art("cardAssets/greenbar.png", 278, 14, rect(1, 2, 276, 10, linear("#d4ffa8", "#62d83c 0.45", "#2a9426")))
 

@@ -5,7 +5,7 @@ local C = kit.colour
 
 art("cardAssets/backdrop.png", 640, 960, kit.chart(640, 960), rect(0, 0, 640, 960, "#040c1a70"),
     kit.rays(320, 320, 560, "#7fd0e030", 22), kit.glow(320, 320, 420, "#58b8e070"),
-    mirrored(320, kit.rope(26, 20, 26, 870, 9)), kit.vignette(640, 960, 0.6))
+    mirrored(320, kit.rope(12, -4, 12, 964, 9)), kit.vignette(640, 960, 0.6))
 
 for name, badge in pairs { ["上阵"] = { "上阵", C.teal }, ["装备"] = { "装备", C.blue }, ["死亡"] = { "阵亡", C.red } } do
     art("cardAssets/bag/" .. name .. ".png", 72, 36,
@@ -13,6 +13,3 @@ for name, badge in pairs { ["上阵"] = { "上阵", C.teal }, ["装备"] = { "�
             path("M2 3H69L61 17L69 31H2Z", { kit.shaded(badge[2]), stroke = C.gold, width = 1.5 })),
         kit.label(badge[1], 32, 17, 21))
 end
-
-art("cardAssets/none.png", 200, 180, kit.glow(100, 90, 90, "#58b8e060"),
-    kit.icon("cards", 92, 86, 130, { saturation = 0.3, opacity = 0.7 }), kit.icon("magnifier", 136, 120, 84))

@@ -2,8 +2,10 @@
 
 #include "shell/ViewManager.h"
 #include "view/bag/ItemLayer.h"
+#include "view/cards/CardLayer.h"
 #include "view/friend/FriendLayer.h"
 #include "view/gameUi/MainLayer.h"
+#include "view/identify/CardIdentifyLayer.h"
 
 namespace brisko {
 
@@ -15,6 +17,8 @@ void ViewController::initController() {
     regiestView(ViewType::MAIN, classOf<MainLayer>);
     regiestView(ViewType::BAG_ITEM, classOf<ItemLayer>);
     regiestView(ViewType::FRIEND, classOf<FriendLayer>);
+    regiestView(ViewType::CARD, classOf<CardLayer>);
+    regiestView(ViewType::JUDGE, classOf<CardIdentifyLayer>);
 }
 
 } // namespace brisko

@@ -3,16 +3,22 @@
 #include "components/Theme.h"
 #include "model/locale/LocaleManager.h"
 
+#include <algorithm>
+
 namespace brisko {
+
+namespace {
+
+constexpr double LINE_HEIGHT = 30;
+
+} // namespace
 
 void DescriptionLines::createChildren() {
     setActualSize(WIDTH, HEIGHT);
     add(Theme::panel(Theme::Panel::Paper), {.frame = {0, 0, WIDTH, HEIGHT}});
     int line = 0;
-    for (const char* name : {"desc1", "desc2", "desc3", "desc4"}) {
-        lines_[line] = add(Theme::label({}, Theme::ink.sized(23)), {.name = name, .frame = {27, 7.0 + 29 * line, 480}});
-        ++line;
-    }
+    for (const char* name : {"desc1", "desc2", "desc3", "desc4"})
+        lines_[line++] = add(Theme::label({}, Theme::ink.sized(23)), {.name = name, .frame = {27, 0, 480}});
 }
 
 std::array<QString, DescriptionLines::LINES> DescriptionLines::cut(const QString& text) {
@@ -30,8 +36,12 @@ std::array<QString, DescriptionLines::LINES> DescriptionLines::cut(const QString
 
 void DescriptionLines::show(const QString& description) {
     const auto pieces = cut(tr("CardLayer.jianjie") + description);
-    for (int line = 0; line < LINES; ++line)
+    const auto used = LINES - std::ranges::count_if(pieces, &QString::isEmpty);
+    const double top = (HEIGHT - used * LINE_HEIGHT) / 2 - 4;
+    for (int line = 0; line < LINES; ++line) {
         lines_[line]->setText(pieces[line]);
+        lines_[line]->setY(line < used ? top + line * LINE_HEIGHT : top);
+    }
 }
 
 } // namespace brisko

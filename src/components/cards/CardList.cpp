@@ -1,5 +1,6 @@
 #include "components/cards/CardList.h"
 
+#include "components/Placard.h"
 #include "components/Theme.h"
 #include "components/cards/CardRow.h"
 #include "model/locale/LocaleManager.h"
@@ -17,12 +18,10 @@ void CardList::createChildren() {
     AdvanceScroller::createChildren();
     content_ = add<Group>({.frame = {0, 0, Theme::screen.width}});
     list = content_->add(Theme::list(), {.name = listName_});
-    more = content_->add(Theme::button(tr("CardList.more"), onMore_, Theme::Tint::Blue),
+    more = content_->add(Theme::button(tr("common.loadMore"), onMore_, Theme::Tint::Blue),
                          {.name = "more", .frame = {120, 0, 400, MORE_HEIGHT}, .visible = false});
-    const auto empty = content_->add<Group>({.name = "empty", .frame = {0, 140}, .visible = false});
-    empty->add(Theme::picture("Art('cardAssets/none.png')"), {.frame = {220, 0}});
-    empty->add(Theme::label(tr("CardList.empty"), Theme::hint.sized(24).centered()), {.frame = {0, 190, 640}});
-    emptyHint_ = empty;
+    emptyHint_ =
+        content_->add<Placard>({.name = "empty", .frame = {70, 120}, .visible = false}, "cards", tr("CardList.empty"));
 }
 
 void CardList::showPage(const Page& page, int total, int start) {

@@ -20,12 +20,13 @@ constexpr Box BAR{132, 469, 278, 14};
 constexpr double BAR_SECONDS = 1;
 constexpr double BAR_FILL_DELAY = 0.2;
 
-constexpr double STATS_LEFT = 26;
+constexpr double STATS_LEFT = 28;
 constexpr double STAT_WIDTH = 130;
-constexpr int MIDDLE_COLUMN = 1;
+/// A lone, short figure looks centred a little right of the middle column.
+constexpr double LONE_COLUMN = 1.15;
 
 /// The skill's text grows upwards from the bottom of this box.
-constexpr Box SKILL{62, 352, 316, 100};
+constexpr Box SKILL{72, 349, 296, 102};
 
 QString badgeOf(int quality) {
     switch (quality) {
@@ -44,7 +45,7 @@ void CardPic::createChildren() {
     largeIcon_->setDefaultSource("Art('cardAssets/blank.png')");
     bg_ = group_->add(Theme::picture(), {.name = "bg"});
     cardname_ =
-        group_->add(Theme::label({}, Theme::title.colored(Theme::white)), {.name = "cardname", .frame = {80, 11, 280}});
+        group_->add(Theme::label({}, Theme::title.colored(Theme::white)), {.name = "cardname", .frame = {80, 10, 280}});
     qualitystar_ = group_->add<VGroup>({.name = "qualitystar", .frame = {23, 92}}, 0);
     CardArt::addPips(*qualitystar_, "Art('cardAssets/star.png')", QualityType::QUALITY_LEGENDARY);
 
@@ -52,7 +53,7 @@ void CardPic::createChildren() {
     countryIcon_ = herodetail_->add(Theme::picture(), {.name = "countryIcon", .frame = {0, 0}});
     godIcon_ = herodetail_->add(Theme::picture(), {.name = "godIcon", .frame = {370, 60}});
     attributeIcon_ = herodetail_->add(Theme::picture(), {.name = "attributeIcon", .frame = {360, 0}});
-    skillBG_ = herodetail_->add(Theme::picture("Art('cardAssets/skill.png')"), {.name = "skillBG", .frame = {20, 0}});
+    skillBG_ = herodetail_->add(Theme::picture("Art('cardAssets/skill.png')"), {.name = "skillBG", .frame = {50, 0}});
     skilldesc_ = herodetail_->add(Theme::paragraph({}, Theme::body.withOutline().centered().withMarkup()),
                                   {.name = "skilldesc", .frame = {SKILL.x, 0, SKILL.width}});
     skilldesc_->setMaxHeight(SKILL.height);
@@ -75,7 +76,7 @@ void CardPic::createChildren() {
     imgNew_ = group_->add(Theme::picture("Art('cardAssets/new.png')"), {.name = "imgNew", .frame = {322, 296}});
 }
 
-void CardPic::Stat::show(int value, int column) const {
+void CardPic::Stat::show(int value, double column) const {
     icon->setX(STATS_LEFT + column * STAT_WIDTH);
     icon->setVisible(true);
     text->setX(icon->x() + 38);
@@ -144,7 +145,7 @@ void CardPic::showEquipment(const CardEntityClientInfo& equipment) {
     equipIcon_->setSource(CardArt::keyOf(ResourcePath::getEquipMent, EquipType::table, equipment.equipmentType));
     // The bonus types count the stats from 1.
     if (const int bonus = equipment.additionalPropertyType; bonus >= 1 && bonus <= std::ssize(stats_))
-        stats_[bonus - 1].show(equipment.additionalValue, MIDDLE_COLUMN);
+        stats_[bonus - 1].show(equipment.additionalValue, LONE_COLUMN);
 }
 
 double CardPic::expRatio(const CardEntityClientInfo& card) {

@@ -43,7 +43,7 @@ protected:
 private:
     /// Attack, armour or health.
     struct Stat {
-        void show(int value, int column) const;
+        void show(int value, double column) const;
 
         BitmapImage* icon;
         Label* text;

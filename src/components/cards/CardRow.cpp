@@ -36,8 +36,8 @@ void CardRow::createChildren() {
     head->addEventListener(MouseEvent::CLICK, this, &CardRow::onHeadTap);
     headstatus_ = add(Theme::picture(), {.name = "headstatus", .frame = {14, 14}, .touchable = false});
     itemname_ = add(Theme::label({}, Theme::heading.sized(28)), {.name = "itemname", .frame = {168, 16, 284}});
-    quality_ = add<FormItem>({.name = "quality", .frame = {170, 74}}, tr("CardRow.quality"));
-    level_ = add<FormItem>({.name = "level", .frame = {170, 112}}, tr("CardRow.level"));
+    quality_ = add<FormItem>({.name = "quality", .frame = {172, 73}}, tr("CardRow.quality"));
+    level_ = add<FormItem>({.name = "level", .frame = {172, 109}}, tr("CardRow.level"));
     for (FormItem* pair : {quality_, level_}) {
         pair->setStylekind(Style::SHOW_STYLEKIND_POPMSG);
         pair->setLabelColor(ColorUtil::toHexColor(Theme::mist));

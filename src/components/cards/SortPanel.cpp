@@ -58,6 +58,7 @@ void SortPanel::createChildren() {
     const auto addBox = [](Group* section, const char* name, int columns) {
         const auto box = section->add<CheckBox>({.name = name, .frame = nextCell(*section, columns, 64)},
                                                 tr(QLatin1String("SortPanel.") + name));
+        box->setHitArea(QRectF(0, 0, 132, 64));
         box->setSelected(true);
         return box;
     };

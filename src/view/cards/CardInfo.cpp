@@ -47,7 +47,7 @@ void CardInfo::createChildren() {
     addRow(ENHANCE_TARGET, {"changeTarget", &CardInfo::changeTarget}, detail);
     freeButtons_ = addRow(FREE, {"leftFree", &CardInfo::runLeftFun}, {"rightFree", &CardInfo::runRightFun});
     rightCloseButton =
-        add<CloseButton>({.name = "rightCloseButton", .frame = {570, 48}}, Theme::OnTap{this, &CardInfo::hide});
+        add<CloseButton>({.name = "rightCloseButton", .frame = {556, 48}}, Theme::OnTap{this, &CardInfo::hide});
     cardDetail = add<CardDataDetail>({.name = "cardDetail", .visible = false});
     setState(PLAIN);
 }

@@ -19,6 +19,7 @@
 #include "shell/ShellCMD.h"
 #include "shell/ViewManager.h"
 #include "shell/timers/HeartManager.h"
+#include "view/cards/MaskCardInfo.h"
 #include "view/gameUi/GameUILayer.h"
 
 namespace brisko {
@@ -45,6 +46,7 @@ void GameworldScene::createChildren() {
     ViewManager::getInstance().addEventListener(ViewManager::VIEW_CHANGED, backdrop, &BitmapImage::removeFromParent);
     gameUILayer = add<GameUILayer>({.name = "gameUILayer"});
     panelLayer = add<Component>({.name = "panelLayer"});
+    maskCardInfo = add<MaskCardInfo>({.name = "maskCardInfo"});
     maskImage = add<CountedMask>({.name = "maskImage"});
 }
 
@@ -95,6 +97,7 @@ BusInterests GameworldScene::listResponderinterests() const {
 
 void GameworldScene::handleResponder(const Notice& notice) {
     notice.on(ApplicationCMD::GC_ENTER_SCENE, startStore);
+    notice.on(ApplicationCMD::GC_SHOW_CARD_INFO_PANEL, maskCardInfo, &MaskCardInfo::show);
 }
 
 void GameworldScene::showMask(bool show) {

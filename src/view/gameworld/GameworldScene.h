@@ -9,6 +9,7 @@ namespace brisko {
 
 class CountedMask;
 class GameUILayer;
+class MaskCardInfo;
 
 /// Hosts the game world for the rest of the run: the screens, and the overlays that lie above them all.
 class GameworldScene : public Group, public IScene, public IResponder {
@@ -25,6 +26,7 @@ public:
     Component* viewHoldLayer = nullptr;
     GameUILayer* gameUILayer = nullptr;
     Component* panelLayer = nullptr;
+    MaskCardInfo* maskCardInfo = nullptr;
     CountedMask* maskImage = nullptr;
 
 protected:

@@ -1,0 +1,77 @@
+#include "view/cards/CardItemRender.h"
+
+#include "components/Theme.h"
+#include "framework/ui/controls/TimerLabel.h"
+#include "model/ids/CardTypes.h"
+#include "model/locale/LocaleManager.h"
+#include "net/CardMessages.h"
+#include "view/cards/CardHosts.h"
+#include "view/cards/CardInfo.h"
+#include "view/cards/CardLayer.h"
+
+namespace brisko {
+
+namespace {
+
+constexpr double ENHANCE_ALONE = 56;
+constexpr double ENHANCE_OVER_REVIVE = 22;
+
+} // namespace
+
+void CardItemRender::createChildren() {
+    CardRow::createChildren();
+    enchacne_ = add(Theme::smallButton(tr("CardInfo.enhance"), {this, &CardItemRender::enhance}, Theme::Tint::Brass),
+                    {.name = "enchacne", .frame = {478, ENHANCE_ALONE}});
+    fuhuoitem_ = add<Group>({.name = "fuhuoitem", .visible = false});
+    fuhuoitem_->add(Theme::icon(Theme::Icon::Time), {.frame = {322, 116, 30, 30}});
+    reflushLabel_ = fuhuoitem_->add<TimerLabel>({.name = "reflushLabel", .frame = {352, 112, 122}});
+    Theme::apply(Theme::figure.colored(Theme::red), *reflushLabel_);
+    reflushLabel_->setAutoStart(true);
+    reflushLabel_->addEventListener(Event::COMPLETE, this, [this] { offerRevival(false); });
+    fuhuoitem_->add(
+        Theme::smallButton(tr("CardLayer.revive"), {this, &CardItemRender::askForRevivalCost}, Theme::Tint::Green),
+        {.name = "fuhuo", .frame = {478, 92}});
+}
+
+void CardItemRender::draw(const CardEntitySimpleClientInfo& card) {
+    CardRow::draw(card);
+    const bool fallen = card.status & CardStatus::FALLEN;
+    offerRevival(fallen);
+    if (fallen)
+        reflushLabel_->setMs(card.resurrectNeedTime);
+}
+
+void CardItemRender::dispose() {
+    reflushLabel_->stop();
+}
+
+void CardItemRender::showRevived() {
+    data()->status = data()->status & ~CardStatus::FALLEN;
+    draw(*data());
+}
+
+void CardItemRender::offerRevival(bool offered) {
+    fuhuoitem_->setVisible(offered);
+    enchacne_->setY(offered ? ENHANCE_OVER_REVIVE : ENHANCE_ALONE);
+    if (!offered)
+        reflushLabel_->stop();
+}
+
+void CardItemRender::onHead() {
+    if (auto* bag = ancestor<CardLayer>()) {
+        bag->cardinfopanel->showID(cardId(), CardInfo::BAG);
+        bag->cardinfopanel->setVisible(true);
+    }
+}
+
+void CardItemRender::enhance() {
+    if (!cardId().isNone())
+        goEnhance(cardId());
+}
+
+void CardItemRender::askForRevivalCost() {
+    if (!cardId().isNone())
+        CG_QUERY_RESURRECT_COST(cardId());
+}
+
+} // namespace brisko

@@ -1,0 +1,109 @@
+#include "view/identify/CardIdentifyLayer.h"
+
+#include "components/PlayerInfoFace.h"
+#include "components/Theme.h"
+#include "framework/ui/core/Style.h"
+#include "model/ApplicationCMD.h"
+#include "model/ids/CardTypes.h"
+#include "model/locale/LocaleManager.h"
+#include "model/records/CardRecords.h"
+#include "net/CardidentifyMessages.h"
+#include "view/cards/CardInfo.h"
+#include "view/identify/CardIdentifyItemRender.h"
+
+#include <algorithm>
+
+namespace brisko {
+
+namespace {
+
+using Tile = CardIdentifyItemRender;
+
+constexpr int TABS[] = {CardIdentifyType::CARD_HERO, CardIdentifyType::CARD_OTHERS};
+constexpr int COLUMNS = 4;
+constexpr double COLUMN_PITCH = Tile::PLAQUE.width + 6;
+constexpr double ROW_PITCH = Tile::PLAQUE.height + Theme::gap;
+
+} // namespace
+
+void CardIdentifyLayer::createChildren() {
+    add(Theme::screenBackground());
+    add<PlayerInfoFace>({.frame = Theme::headerArea});
+    tabList_ = add(Theme::tabBar({CardIdentifyType::getString(TABS[0]), CardIdentifyType::getString(TABS[1])},
+                                 {this, &CardIdentifyLayer::askForTab}),
+                   {.name = "tabList"});
+    for (int tab = 0; tab < tabList_->numChildren(); ++tab)
+        tabList_->rowAt<Button>(tab)->setStylekind(Style::SHOW_STYLEKIND_BASETEXT);
+    add(Theme::divider(), {.frame = {0, Theme::titleArea.bottom() - 5, Theme::screen.width}});
+
+    cardscroller_ = add<AdvanceScroller>({.name = "cardscroller", .frame = Theme::listArea});
+    content_ = cardscroller_->add<Group>({.frame = {0, 0, Theme::screen.width}});
+    cardlist_ = content_->add<DataGroup>({.name = "cardlist", .frame = {11 - Tile::PLAQUE.x, -Tile::PLAQUE.y}},
+                                         Layout::tiled(COLUMNS, COLUMN_PITCH - Tile::SIZE, ROW_PITCH - Tile::SIZE));
+    cardlist_->rows<Tile>();
+    more_ =
+        content_->add(Theme::button(tr("common.loadMore"), {this, &CardIdentifyLayer::askForMore}, Theme::Tint::Blue),
+                      {.name = "more", .frame = {120, 0, 400}, .visible = false});
+    cardinfopanel_ = add<CardInfoNew>({.name = "cardinfopanel", .visible = false});
+    mediator_.initialized(this);
+}
+
+BusInterests CardIdentifyLayer::listResponderinterests() const {
+    return {ApplicationCMD::GC_CARD_IDENTIFY_LIST, ApplicationCMD::GC_CARD_IDENTIFY_INFO};
+}
+
+void CardIdentifyLayer::handleResponder(const Notice& notice) {
+    notice.on(ApplicationCMD::GC_CARD_IDENTIFY_LIST, this, &CardIdentifyLayer::showPage);
+    notice.on(ApplicationCMD::GC_CARD_IDENTIFY_INFO, this, &CardIdentifyLayer::showCard);
+}
+
+void CardIdentifyLayer::onShow() {
+    entries_ = nullptr;
+    total_ = 0;
+    cardlist_->setDataProvider(nullptr);
+    arrange();
+    tabList_->setSelectedIndex(0);
+    askForTab(0);
+}
+
+void CardIdentifyLayer::askForTab(int position) {
+    CG_QUERY_CARD_IDENTIFY_LIST(TABS[position], 0);
+}
+
+void CardIdentifyLayer::askForMore() {
+    CG_QUERY_CARD_IDENTIFY_LIST(currentType_, currentIndex());
+}
+
+void CardIdentifyLayer::showPage(int type, const List<CardIdentifyClientInfo>& page, int total) {
+    if (!entries_ || type != currentType_) {
+        entries_ = make<ArrayList<Shared<CardIdentifyClientInfo>>>(page);
+        cardlist_->setDataProvider(entries_);
+        cardscroller_->setVerticalScrollPosition(0);
+    } else if (!page.empty() && !holds(*page.front())) { // A second tap on `more` brings the same page again.
+        for (const auto& entry : page)
+            entries_->addItem(entry);
+    }
+    currentType_ = type;
+    total_ = total;
+    arrange();
+}
+
+bool CardIdentifyLayer::holds(const CardIdentifyClientInfo& entry) const {
+    return std::ranges::any_of(*entries_, [&](const auto& held) {
+        return held->identifyId == entry.identifyId && held->cardModelId == entry.cardModelId;
+    });
+}
+
+void CardIdentifyLayer::arrange() {
+    const int rows = (currentIndex() + COLUMNS - 1) / COLUMNS;
+    more_->setVisible(currentIndex() != total_);
+    more_->setY(rows * ROW_PITCH);
+    content_->setHeight(more_->y() + (more_->visible() ? more_->height() + Theme::gap : 0));
+}
+
+void CardIdentifyLayer::showCard(const Shared<CardData>& card) {
+    cardinfopanel_->show(card);
+    cardinfopanel_->setVisible(true);
+}
+
+} // namespace brisko

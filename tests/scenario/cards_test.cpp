@@ -1,0 +1,230 @@
+#include "components/cards/CardList.h"
+#include "components/cards/CardRow.h"
+#include "framework/ui/controls/BitmapImage.h"
+#include "model/ids/CardTypes.h"
+#include "model/ids/GameFuncType.h"
+#include "net/CardMessages.h"
+#include "net/CardidentifyMessages.h"
+#include "net/GamefuncMessages.h"
+#include "sandbox/cards.h"
+#include "tests/scenario/Scenario.h"
+#include "tests/support/HeldHttp.h"
+
+#include <gmock/gmock.h>
+
+namespace brisko::test {
+namespace {
+
+using sandbox::Call;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class CardBag : public Scenario {
+protected:
+    /// Leaves the player with these cards alone; their ids count from 1.
+    void own(std::vector<sandbox::Card> cards) {
+        for (std::uint32_t i = 0; i < cards.size(); ++i)
+            cards[i].id = Long(0, i + 1);
+        asPlayer([&](Call& call) {
+            for (sandbox::Card& card : cards)
+                card.fallenUntil += card.fallenUntil ? call.world.now() : 0;
+            call.state<sandbox::Cards>().owned = cards;
+        });
+    }
+    static void open() {
+        tap("mainFunc > 首页");
+        tap("卡牌", 2 * PAUSE);
+    }
+    static QString badge(const QString& row) { return find<BitmapImage>(row + " > headstatus").source().text(); }
+};
+
+TEST_F(CardBag, PagesThroughEveryCardOnce) {
+    enterWorld();
+    open();
+    shot("bag");
+    const auto frames = server.journal().messages;
+    const auto query = std::ranges::find(frames, CG_QUERY_CARD_ENTITY_LIST.id, &sandbox::RequestFrame::id);
+    ASSERT_GE(frames.end() - query, 2);
+    EXPECT_EQ(query[1].body, encodeBody(CG_SET_SELECT_POLICY, List<bool>(4, true), List<bool>(5, true), 3));
+    EXPECT_EQ(textOf("count"), "40/999");
+    EXPECT_EQ(count("CardItemRender"), 10);
+
+    {
+        HeldHttp slow;
+        tap("more");
+        shot("bag-more");
+        tap("more");
+        slow.pass(0);
+        slow.pass(1);
+    }
+    wait();
+    EXPECT_EQ(sent(CG_QUERY_CARD_ENTITY_LIST).back(), std::tuple(11, Long(), List<int>(), 0));
+    EXPECT_EQ(count("CardItemRender"), 20) << "an impatient second tap adds nothing";
+
+    for (int page = 0; page < 2; ++page)
+        tap("more");
+    EXPECT_FALSE(shows("more"));
+    std::set<Long> ids;
+    for (DisplayObject* row : drive::findAll("CardItemRender"))
+        ids.insert(dynamic_cast<CardRow&>(*row).cardId());
+    EXPECT_EQ(ids.size(), 40u);
+
+    open();
+    EXPECT_EQ(count("CardItemRender"), 10);
+    EXPECT_EQ(find<CardList>("scoller").verticalScrollPosition(), 0);
+}
+
+TEST_F(CardBag, FiltersAndSorts) {
+    enterWorld();
+    open();
+    tap("changecards");
+    shot("bag-sort");
+    tap("herocheck");
+    tap("one");
+    tap("normalbagsortlvdown");
+    tap("sortpanel > ok");
+    EXPECT_EQ(sent(CG_SET_SELECT_POLICY).back(),
+              std::tuple(List<bool>{false, true, true, true}, List<bool>{false, true, true, true, true}, 5));
+    EXPECT_EQ(textOf("count"), "4/999");
+    EXPECT_EQ(textOf("itemname"), "镇海重炮");
+
+    tap("changecards");
+    for (const char* box : {"two", "three", "four", "five"})
+        tap(box);
+    tap("sortpanel > ok");
+    EXPECT_TRUE(shows("empty"));
+    shot("bag-empty");
+
+    server.clearJournal();
+    tap("changecards");
+    tap("sortpanel > close");
+    EXPECT_THAT(sent(CG_SET_SELECT_POLICY), IsEmpty());
+}
+
+TEST_F(CardBag, ShowsACardAndItsDetailSheet) {
+    enterWorld();
+    own({{.modelId = 1004, .level = 12, .exp = 480, .growth = 3}, {.modelId = 2103}});
+    open();
+    tap("head#0");
+    shot("card-hero");
+    EXPECT_EQ(textOf("cardname"), "极光女王希尔达");
+    EXPECT_THAT(textOf("desc1").toStdString(), HasSubstr("简介：北境七港"));
+    tap("detail");
+    shot("card-hero-detail");
+    EXPECT_EQ(textOf("levelTime"), "进化次数：3/10");
+    EXPECT_EQ(textOf("skillName"), "技能：寒冰弹");
+    tap("cardDetail > closeButton");
+    tap("rightCloseButton");
+
+    {
+        HeldHttp slow;
+        tap("head#1");
+        tap("detail");
+        tap("enhance");
+        ASSERT_EQ(slow.count(), 1u) << "the buttons must not act on the card that is still drawn";
+        slow.pass(0);
+    }
+    wait();
+    shot("card-equipment");
+    tap("detail");
+    shot("card-equipment-detail");
+    EXPECT_THAT(sent(CG_CARD_DETAIL), ElementsAre(Long(0, 1), Long(0, 2)));
+    EXPECT_EQ(textOf("attack"), "攻击：---");
+    EXPECT_EQ(textOf("armor"), "防御：50");
+    EXPECT_FALSE(shows("skillGroup"));
+}
+
+TEST_F(CardBag, RevivesAFallenHero) {
+    enterWorld();
+    own({{.modelId = 1004, .status = CardStatus::IN_LINEUP, .fallenUntil = 18'189'000},
+         {.modelId = 1007, .fallenUntil = 5000},
+         {.modelId = 2004, .status = CardStatus::IN_LINEUP | CardStatus::EQUIPPED}});
+    open();
+    shot("bag-fallen");
+    EXPECT_EQ(textOf("reflushLabel"), "05:03:09");
+    EXPECT_EQ(badge("CardItemRender#0"), "Art('cardAssets/bag/死亡.png')");
+    EXPECT_EQ(badge("CardItemRender#2"), "Art('cardAssets/bag/装备.png')");
+    wait(5000);
+    EXPECT_EQ(count("fuhuo"), 1);
+    EXPECT_EQ(badge("CardItemRender#1"), "Art('cardAssets/bag/死亡.png')");
+
+    tap("fuhuo");
+    EXPECT_TRUE(reads("10钻石"));
+    tap("alert_button_8");
+    EXPECT_THAT(sent(CG_RESURRECT_HERO), IsEmpty());
+    tap("fuhuo");
+    tap("alert_button_4");
+    EXPECT_THAT(sent(CG_RESURRECT_HERO), ElementsAre(Long(0, 1)));
+    EXPECT_FALSE(shows("fuhuo"));
+    EXPECT_THAT(find("head").filters(), IsEmpty());
+
+    fromServer([](Call& call) { call.send(GC_RESURRECT_HERO_RESULT, Long(0, 1)); });
+    EXPECT_EQ(int(find<CardRow>("CardItemRender").data()->status), CardStatus::IN_LINEUP);
+    EXPECT_EQ(badge("CardItemRender#0"), "Art('cardAssets/bag/上阵.png')");
+
+    tap("mainFunc > 首页");
+    fromServer([](Call& call) { call.send(GC_QUERY_RESURRECT_COST_RESPONSE, 10, Long(0, 2)); });
+    EXPECT_FALSE(shows("Alert"));
+}
+
+class Catalogue : public Scenario {
+protected:
+    static void open() {
+        tap("mainFunc > 首页");
+        tap("图鉴", 2 * PAUSE);
+    }
+    static double pictureAlpha(int tile) {
+        return find<Sprite>(QStringLiteral("CardIdentifyItemRender#%1").arg(tile)).getChildAt(1)->alpha();
+    }
+};
+
+TEST_F(Catalogue, PagesFromZeroAndStartsOverOnEveryVisit) {
+    enterWorld();
+    open();
+    shot("catalogue");
+    EXPECT_EQ(count("CardIdentifyItemRender"), 12);
+    EXPECT_EQ(pictureAlpha(0), 1);
+    EXPECT_EQ(pictureAlpha(2), 0.5) << "never had";
+    tap("more");
+    EXPECT_EQ(count("CardIdentifyItemRender"), 24);
+    EXPECT_FALSE(shows("more"));
+
+    tap("tabList > 装备");
+    tap("tabList > 装备");
+    shot("catalogue-others");
+    EXPECT_THAT(sent(CG_QUERY_CARD_IDENTIFY_LIST), ElementsAre(std::tuple(1, 0), std::tuple(1, 12), std::tuple(2, 0)));
+    tap("CardIdentifyItemRender#4");
+    EXPECT_THAT(sent(CG_QUERY_CARD_IDENTIFY_INFO), ElementsAre(std::tuple(2, 2005)));
+    EXPECT_EQ(textOf("cardname"), "海神三叉戟");
+    shot("catalogue-card");
+
+    open();
+    tap("cardinfopanel > closeButton");
+    EXPECT_EQ(textOf("cardName"), "见习水手艾伦");
+    tap("tabList > 装备");
+    EXPECT_EQ(textOf("cardName"), "水手弯刀");
+}
+
+using CardOverlay = Scenario;
+
+TEST_F(CardOverlay, ShowsTheServersCardAndReportsEachClose) {
+    enterWorld();
+    for (const int newFlag : {1, 0}) {
+        fromServer([&](Call& call) {
+            const sandbox::Card card{.modelId = 1014};
+            call.send(GC_SHOW_CARD_INFO_PANEL, cardInfo(call, card), newFlag, cardGrowth(call, card));
+        });
+        wait();
+        shot(QStringLiteral("overlay-%1").arg(newFlag));
+        EXPECT_EQ(shows("maskCardInfo > imgNew"), newFlag == 1);
+        EXPECT_FALSE(shows("rightCloseButton"));
+        server.clearJournal();
+        tap(newFlag ? "maskCardInfo > ok" : "maskCardInfo > close");
+        EXPECT_FALSE(shows("maskCardInfo"));
+        EXPECT_THAT(sent(CG_CLICK_FUNC), ElementsAre(GameFuncType::MAIN));
+    }
+}
+
+} // namespace
+} // namespace brisko::test

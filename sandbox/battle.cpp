@@ -2,6 +2,7 @@
 
 #include "sandbox/battle.h"
 
+#include "framework/utils/Markup.h"
 #include "net/BattleMessages.h"
 #include "net/BattleReportKeys.h"
 #include "platform/io/Json.h"
@@ -15,7 +16,7 @@ namespace {
 namespace key = BattleReportKeys;
 
 constexpr int roundCount = 3;
-constexpr int ownSide = 0;
+constexpr int ownSide = key::entry::OWN_SIDE;
 constexpr int enemySide = 1;
 
 int total(const Fleet& side, int Fighter::*figure) {
@@ -87,7 +88,8 @@ QJsonObject resultJson(Call& call, const Battle& battle) {
     const QString usualLine = battle.won ? "你击败了%1，敌舰降旗投降！" : "你不敌%1。强化武将之后再来挑战吧！";
     return object({{source, battle.source},
                    {won, battle.won},
-                   {description, battle.description.isEmpty() ? usualLine.arg(battle.enemy.name) : battle.description},
+                   {description,
+                    battle.description.isEmpty() ? usualLine.arg(escapeMarkup(battle.enemy.name)) : battle.description},
                    {money, battle.gold},
                    {xp, battle.exp},
                    {drops, dropsJson(call, battle.drop)},
@@ -98,7 +100,7 @@ QJsonObject resultJson(Call& call, const Battle& battle) {
 QJsonObject entry(int side, int slot, int skill, int change = 0) {
     QJsonObject json = object({{key::entry::side, side}, {key::entry::slot, slot}, {key::entry::skill, skill}});
     if (change != 0) {
-        json.insert(key::entry::direction, change < 0 ? 1 : 2);
+        json.insert(key::entry::direction, change < 0 ? key::entry::LOSS : 0);
         json.insert(key::entry::amount, std::abs(change));
     }
     return json;

@@ -9,12 +9,12 @@ local function character(label, glyph, size, paint, outline)
             { paint, outline = outline, width = size / 14 }))
 end
 
-local SMALL, BIG = 24, 40
+local SMALL, BIG, CHANGE = 24, 40, 56
 for glyph in ("0123456789+-"):gmatch(".") do
     character(glyph, glyph, SMALL, kit.paint.goldText, "#2c1606")
     character("big/" .. glyph .. "big", glyph, BIG, kit.paint.goldText, "#2c1606")
-    character(glyph .. "（绿）", glyph, 32, kit.lettering("#4cd848"), "#0a2a0c")
-    character(glyph .. "（红）", glyph, 32, kit.lettering("#ff4434"), "#380806")
+    character(glyph .. "（绿）", glyph, CHANGE, kit.lettering("#4cd848"), "#0a2a0c")
+    character(glyph .. "（红）", glyph, CHANGE, kit.lettering("#ff4434"), "#380806")
 end
 for label, glyph in pairs { ["斜杠"] = "/", ["%"] = "%", ["."] = ".", [":"] = ":" } do
     character(label, glyph, SMALL, kit.paint.goldText, "#2c1606")

@@ -10,6 +10,7 @@
 #include "services/StageManager.h"
 #include "shell/GameSceneManager.h"
 #include "shell/GlobalTipsManager.h"
+#include "view/battle/BattleScene.h"
 #include "view/loading/LoadingScene.h"
 #include "view/login/CreateRoleScene.h"
 #include "view/login/IOSRegisterScene.h"
@@ -25,6 +26,7 @@ void registerScenes() {
     GameSceneManager::registerScene(GameSceneType::LOGIN_SCENE, Login().getSceneClass());
     GameSceneManager::registerScene(GameSceneType::GAMEWORLD_LOADING_SCENE, GamewordLoading().getSceneClass());
     GameSceneManager::registerScene(GameSceneType::CREATEROLE_SCENE, classOf<CreateRoleScene>);
+    GameSceneManager::registerScene(GameSceneType::BATTLE_SCENE, classOf<BattleScene>);
 }
 
 void dropFocusOutsideText(const MouseEvent& click) {

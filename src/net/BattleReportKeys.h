@@ -45,11 +45,14 @@ inline constexpr QStringView skillInfo = u"14";
 } // namespace drop
 
 namespace entry {
-inline constexpr QStringView side = u"1"; ///< 0 for the player's own
+inline constexpr QStringView side = u"1";
 inline constexpr QStringView slot = u"2";
 inline constexpr QStringView skill = u"12";
-inline constexpr QStringView direction = u"15"; ///< 1 for a loss; absent for no change
+inline constexpr QStringView direction = u"15"; ///< absent for no change
 inline constexpr QStringView amount = u"16";
+
+inline constexpr int OWN_SIDE = 0;
+inline constexpr int LOSS = 1;
 } // namespace entry
 
 } // namespace brisko::BattleReportKeys

@@ -1,3 +1,4 @@
+#include "handler/BattleHandler.h"
 #include "handler/ClimbHandler.h"
 #include "handler/ExploreHandler.h"
 #include "handler/PowerenemyHandler.h"
@@ -15,7 +16,7 @@
 namespace brisko {
 
 void BattleGCMessage::collectObservers() {
-    ignore(GC_PLAY_BATTLE_REPORT);
+    react(GC_PLAY_BATTLE_REPORT, BattleHandler::GC_PLAY_BATTLE_REPORT);
 }
 
 void QuestGCMessage::collectObservers() {

@@ -19,6 +19,9 @@ public:
     /// Another clip of the same animation, with a play head of its own. The two share their pictures.
     Ref<MovieClip> instantiate() const;
 
+    /// Cuts off whatever moves outside the timeline's size, so that the clip can be fitted into a frame.
+    void cropToTimeline() { setClipRect(contentBounds()); }
+
     int currentFrame() const { return currentFrame_; }
     int totalFrames() const;
     bool isPlaying() const { return playing_; }

@@ -19,6 +19,9 @@
 #include "shell/ShellCMD.h"
 #include "shell/ViewManager.h"
 #include "shell/timers/HeartManager.h"
+#include "view/battle/Report.h"
+#include "view/battle/Result1.h"
+#include "view/battle/Result2.h"
 #include "view/cards/MaskCardInfo.h"
 #include "view/gameUi/GameUILayer.h"
 
@@ -48,6 +51,9 @@ void GameworldScene::createChildren() {
     panelLayer = add<Component>({.name = "panelLayer"});
     maskCardInfo = add<MaskCardInfo>({.name = "maskCardInfo"});
     maskImage = add<CountedMask>({.name = "maskImage"});
+    result1 = add<Result1>({.name = "result1", .frame = {10, 310}});
+    result2 = add<Result2>({.name = "result2"});
+    report = add<Report>({.name = "report", .frame = {0, 50}});
 }
 
 void GameworldScene::init() {
@@ -66,6 +72,9 @@ void GameworldScene::enter() {
     GameSceneManager::unRegisterScene(GameSceneType::FIRST_LOGIN_SCENE);
     GameSceneManager::unRegisterScene(GameSceneType::CREATEROLE_SCENE);
     maskImage->reset();
+    result1->setVisible(false);
+    result2->setVisible(false);
+    report->setVisible(false);
 }
 
 void GameworldScene::creationCompleteHandler() {
@@ -80,6 +89,9 @@ void GameworldScene::creationCompleteHandler() {
     views.setCurrentView(ViewType::MAIN);
 
     GlobalTipsManager::container = this;
+    GlobalTipsManager::battleResult1 = result1;
+    GlobalTipsManager::battleResult2 = result2;
+    GlobalTipsManager::battleReport = report;
     APNS_IOS::getInstance().changeView();
 }
 

@@ -8,6 +8,9 @@
 namespace brisko {
 
 class CountedMask;
+class Report;
+class Result1;
+class Result2;
 class GameUILayer;
 class MaskCardInfo;
 
@@ -28,6 +31,9 @@ public:
     Component* panelLayer = nullptr;
     MaskCardInfo* maskCardInfo = nullptr;
     CountedMask* maskImage = nullptr;
+    Result1* result1 = nullptr;
+    Result2* result2 = nullptr;
+    Report* report = nullptr;
 
 protected:
     void init() override;

@@ -3,8 +3,23 @@
 #include "components/SimpleClip.h"
 #include "platform/content/MovieClip.h"
 #include "platform/device/DeviceFacts.h"
+#include "view/battle/MultiBattle.h"
+#include "view/battle/SingleBattle.h"
 
 namespace brisko {
+namespace {
+
+/// Gives each slot a copy of its own, since a clip can have only one parent.
+template <Ref<SimpleClip>&... slot>
+void fillCropped(const MovieClip& clip) {
+    for (Ref<SimpleClip>* each : {&slot...}) {
+        const Ref<MovieClip> copy = clip.instantiate();
+        copy->cropToTimeline();
+        *each = make<SimpleClip>(copy);
+    }
+}
+
+} // namespace
 
 const QString& StartupClip::fileForThisDevice() const {
     const QString os = DeviceFacts::current().os;
@@ -13,7 +28,10 @@ const QString& StartupClip::fileForThisDevice() const {
 }
 
 const std::vector<StartupClip>& startupClips() {
-    static const std::vector<StartupClip> clips{};
+    static const std::vector<StartupClip> clips{
+        {"fight", "fight", "fight1", fillCropped<SingleBattle::ANIM_FIGHT, MultiBattle::ANIM_FIGHT>},
+        {"pk", "pk", "pk", fillCropped<SingleBattle::ANIM_PK, MultiBattle::ANIM_PK>},
+    };
     return clips;
 }
 

@@ -1,0 +1,120 @@
+-- The two clips of the versus intro.
+
+local kit = require "kit"
+local seascape = require "illustration.seascape"
+local ships = require "illustration.ships"
+local trim = require "battle.trim"
+
+local blast = { 200, 200, trim.blast(100, 100, 98) }
+local spark = { 32, 32, kit.sparkle(16, 16, 16, "#ffb040") }
+
+--- Sparks that fly from a point and fall.
+local function sparks(count, frame, x, y, reach)
+    local random = seeded(frame)
+    return times(count, function(i)
+        local toX, toY = polar(x, y, random(0.5, 1) * reach, i * 360 / count + random(-15, 15))
+        return { "spark", blend = "add", { frame, x = x, y = y, scale = random(0.7, 1.4), ease = "out" },
+            { frame + 6, x = toX, y = toY }, { frame + 10, y = toY + 20, alpha = 0 } }
+    end)
+end
+
+-- "pk": the two sides slam together, and their cutlasses clash.
+
+local function half(shape, colour, shipAt)
+    local random = seeded(colour)
+    return within(polygon(shape, "#fff"), rect(0, 0, 640, 960, radial(lighten(colour, 0.15), darken(colour, 0.75))),
+        kit.rays(320, 480, 640, "#ffffff38", 26),
+        times(26, function()
+            return place({ x = random(0, 640), y = random(0, 960), rotate = -20 },
+                ellipse(0, 0, random(60, 170), random(1, 3), "#ffffff30"))
+        end),
+        fx({ glow = { lighten(colour, 0.5), 14 } }, shipAt))
+end
+
+clip("pk", { width = 640, height = 960, frames = 30,
+    pictures = {
+        enemy = { 640, 960, half(trim.enemyHalf, "#c0241c",
+            place({ x = 250, y = 370, scaleX = -0.95, scaleY = 0.95, rotate = -10 }, ships.fleet.raven())) },
+        own = { 640, 960, half(trim.ownHalf, "#1c6ad0",
+            place({ x = 380, y = 900, scale = 0.9, rotate = -10 }, ships.fleet.daybreak())) },
+        rift = { 640, 960, trim.rift(1) },
+        cutlass = { 380, 380, kit.icon("cutlass", 190, 190, 360) },
+        versus = { 340, 240, fx({ glow = { "#ff7a1c", 14 } },
+            place({ x = 170, y = 116, skew = -10 }, kit.title("VS", 0, 0, 190, { spacing = 0 }))) },
+        blast = blast, spark = spark,
+    },
+    layers = {
+        { "enemy", { 1, x = 140, y = 60, ease = "in" }, { 6, x = 320, y = 480 } },
+        { "own", { 1, x = 500, y = 900, ease = "in" }, { 6, x = 320, y = 480 } },
+        { "rift", { 6, x = 320, y = 480 }, { 9, alpha = 0.5 }, { 13, alpha = 1 } },
+        { "blast", blend = "add", { 13, x = 320, y = 470, scale = 1, ease = "out" }, { 22, scale = 4.4, alpha = 0 } },
+        { "cutlass", { 7, x = -120, y = 640, rotation = -100, ease = "in" }, { 13, x = 326, y = 470, rotation = 6 },
+            { 16, x = 316, rotation = 0 } },
+        { "cutlass", { 7, x = 760, y = 640, scaleX = -1, rotation = 100, ease = "in" },
+            { 13, x = 314, y = 470, rotation = -6 }, { 16, x = 324, rotation = 0 } },
+        sparks(14, 13, 320, 450, 300),
+        { "versus", { 15, x = 320, y = 480, scale = 3.4, alpha = 0, ease = "in" }, { 20, scale = 0.88, alpha = 1, ease = "out" },
+            { 23, scale = 1 }, { 30, scale = 1.06 } },
+    } })
+
+-- "fight": two ships trade broadsides, seen through a porthole. `fight1` is for slower devices, without the sparks.
+
+local FRAMES, CENTRE_X, CENTRE_Y, GLASS = 48, 213, 320, 186
+local view = seascape("blaze", 426, 640, 340, "fight")
+local OWN, ENEMY = { x = 112, y = 412, facing = 1 }, { x = 318, y = 392, facing = -1 }
+
+local function ship(name, side, hits)
+    return { name, anchor = { 115, 205 }, { 1, x = side.x - side.facing * 50, y = side.y, scaleX = side.facing, ease = "out" },
+        each(hits, function(frame)
+            return { { frame, x = side.x, rotation = 0, ease = "out" },
+                { frame + 3, x = side.x - side.facing * 12, rotation = -side.facing * 8, ease = "inOut" } }
+        end),
+        { FRAMES, x = side.x, rotation = 0 } }
+end
+
+local function broadside(frame, from, to, height, sparkCount)
+    local muzzleX, muzzleY, hitX, hitY = from.x + from.facing * 60, from.y - 22, to.x, to.y - height
+    return {
+        { "smoke", { frame, x = muzzleX, y = muzzleY, scale = 0.3, ease = "out" },
+            { frame + 14, x = muzzleX + from.facing * 24, y = muzzleY - 34, scale = 1.1, alpha = 0 } },
+        { "blast", blend = "add", { frame, x = muzzleX, y = muzzleY, scale = 0.45 }, { frame + 3, scale = 0.2, alpha = 0 } },
+        { "ball", { frame, x = muzzleX, y = muzzleY }, { frame + 2, x = (muzzleX + hitX) / 2, y = hitY - 14 },
+            { frame + 4, x = hitX, y = hitY, visible = false } },
+        { "blast", { frame + 4, x = hitX, y = hitY, scale = 0.3, ease = "out" }, { frame + 7, scale = 0.85 },
+            { frame + 11, scale = 1, alpha = 0 } },
+        sparks(sparkCount, frame + 4, hitX, hitY, 110),
+    }
+end
+
+local function fight(sparkCount)
+    local function vessel(drawing) return { 240, 220, place({ x = 115, y = 205, scale = 0.56 }, drawing) } end
+    return { width = 426, height = 640, frames = FRAMES,
+        pictures = {
+            sea = { 426, 640, view:sky(), view:sea() },
+            waves = { 426, 640, view:swell(418, 14, 100), view:swell(470, 24, 160), view:air() },
+            own = vessel(ships.fleet.daybreak()), enemy = vessel(ships.fleet.raven()),
+            smoke = { 120, 120, blur(4, at(60, 60, around(7, circle(0, -24, 24, radial("#f4e8dc", "#8a7a78"))))) },
+            ball = { 36, 36, kit.glow(18, 18, 18, "#ffb040"), circle(18, 18, 7, kit.paint.iron) },
+            porthole = { 426, 640, fx({}, rect(0, 0, 426, 640, "#000"), erase(circle(CENTRE_X, CENTRE_Y, GLASS, "#000"))),
+                fx({ bevel = 5, outline = "#1a1006" }, circle(CENTRE_X, CENTRE_Y, GLASS + 10, pen(kit.paint.brass, 26))),
+                at(CENTRE_X, CENTRE_Y, around(16, kit.rivet(0, -GLASS - 10, 5))) },
+            title = { 426, 110, kit.ribbon(13, 10, 400, 92, kit.colour.red), kit.title("激战", 213, 46, 54, { spacing = 22 }) },
+            dark = { 8, 8, rect(0, 0, 8, 8, "#000") },
+            blast = blast, spark = spark,
+        },
+        layers = {
+            { "sea", { 1, x = CENTRE_X, y = CENTRE_Y } },
+            ship("enemy", ENEMY, { 7, 25 }), ship("own", OWN, { 16, 33 }),
+            { "waves", { 1, x = CENTRE_X - 12, y = CENTRE_Y, ease = "inOut" }, { 24, x = CENTRE_X + 12, y = CENTRE_Y - 6 },
+                { FRAMES, x = CENTRE_X - 12, y = CENTRE_Y } },
+            broadside(3, OWN, ENEMY, 40, sparkCount), broadside(12, ENEMY, OWN, 70, sparkCount),
+            broadside(21, OWN, ENEMY, 90, sparkCount), broadside(29, ENEMY, OWN, 36, sparkCount),
+            { "blast", blend = "add", { 38, x = CENTRE_X, y = CENTRE_Y + 20, scale = 0.5, ease = "in" }, { FRAMES, scale = 7 } },
+            { "porthole", { 1, x = CENTRE_X, y = CENTRE_Y } },
+            { "title", { 1, x = CENTRE_X, y = 548 } },
+            { "dark", { 1, x = CENTRE_X, y = CENTRE_Y, scale = 90 }, { 4, alpha = 0 } },
+        } }
+end
+
+clip("fight", fight(8))
+clip("fight1", fight(0))

@@ -1,0 +1,137 @@
+#include "view/battle/BossBattle.h"
+
+#include "components/BaseLoadingBar.h"
+#include "model/locale/LocaleManager.h"
+#include "view/battle/BattleArt.h"
+#include "view/battle/BattleEnd.h"
+#include "view/battle/HeadEx.h"
+#include "view/battle/Play.h"
+#include "view/battle/PlayerInfo.h"
+#include "view/battle/YuDi.h"
+
+namespace brisko {
+namespace {
+
+constexpr Milliseconds START_WAIT = 1000;
+constexpr QPoint STRIKE_POINT{275, 520};
+
+} // namespace
+
+void BossBattle::createChildren() {
+    setActualSize(Theme::screen.width, Theme::screen.height);
+    display = add<Group>({.name = "display", .touchable = false});
+    display->add(BattleArt::picture("deck.jpg"));
+    bossHead = display->add<HeadEx>({.name = "bossHead", .frame = {84, 116}});
+    bossHead->setIsBoss(true);
+    groupHP = display->add<Group>({.name = "groupHP", .frame = {18, 12}});
+    groupHP->add(Theme::picture("Art('commonAssets/pictogram/skull.png')"), {.frame = {6, 0, 52, 52}});
+    txtBossName =
+        display->add(Theme::label({}, Theme::heading.sized(30)), {.name = "txtBossName", .frame = {80, 14, 400}});
+    selfInfo = display->add<PlayerInfo>({.name = "selfInfo", .frame = {0, 896}});
+    createHeads();
+    yudi = add<YuDi>({.name = "yudi"});
+    button =
+        add(Theme::smallButton(tr("battle.skip"), {this, &BossBattle::skip}), {.name = "button", .frame = {490, 6}});
+
+    bossBar_ = groupHP->add<BaseLoadingBar>({.name = "bossBar", .frame = {2, 56}});
+    bossBar_->setTrackSkin(BattleArt::key("大血槽.png"));
+    bossBar_->setBarSkin(BattleArt::key("大血条.png"));
+    bossBar_->setOffsetX(10);
+    bossBar_->setOffsetY(4);
+}
+
+void BossBattle::addHeadRow(int count, double y, double pitch) {
+    for (int i = 0; i < count; ++i) {
+        HeadEx* head = selfHeads.emplace_back(display->add<HeadEx>());
+        head->setName(QString("selfHead%1").arg(selfHeads.size()));
+        head->move((width() - head->width() + (2 * i + 1 - count) * pitch) / 2, y);
+    }
+}
+
+void BossBattle::refresh(const BattleRecord& record) {
+    button->setVisible(false);
+    record_ = record;
+    yudi->introduce(record.enemyInfo, YuDi::BOSS, {this, &BossBattle::start});
+}
+
+void BossBattle::start() {
+    button->setVisible(true);
+    button->setEnabled(true);
+    yudi->setVisible(false);
+    display->setVisible(true);
+    if (!std::exchange(registered_, true)) {
+        registerHeads({this, &BossBattle::playOver});
+        Play::MOVETO_POSX = STRIKE_POINT.x();
+        Play::MOVETO_POSY = STRIKE_POINT.y();
+    }
+    fillHeads();
+    Scheduler::callLater(START_WAIT, {this, [this] { playRounds(record_.round); }});
+}
+
+void BossBattle::fillHeads() {
+    const SideInfo& own = record_.selfInfo;
+    const SideInfo& boss = record_.enemyInfo;
+    selfInfo->refresh(true, own.name, own.attack, own.defence);
+    txtBossName->setText(tr("battle.bossName", boss.name));
+    bossBar_->initHP(boss.curHP, boss.maxHP);
+    bossHead->refresh(boss.photo[0], boss.curHP, boss.maxHP, bossBar_);
+    for (std::size_t slot = 0; slot < selfHeads.size(); ++slot) {
+        if (own.photo[slot] != SideInfo::NO_PHOTO)
+            selfHeads[slot]->refresh(own.photo[slot], own.HP[slot], own.HP[slot]);
+    }
+}
+
+void BossBattle::skip() {
+    button->setEnabled(false);
+    Play::playEnd();
+}
+
+void BossBattle::playOver() {
+    endBattle(record_.result);
+    button->setVisible(false);
+}
+
+void BossBattle::clear() {
+    Scheduler::cancelAll(this);
+    Play::stop();
+    txtBossName->setText("");
+    selfInfo->clear();
+    bossBar_->setValue(0);
+    bossHead->clear();
+    for (HeadEx* head : selfHeads)
+        head->clear();
+    display->setVisible(false);
+    yudi->clear();
+    yudi->setVisible(false);
+}
+
+void BossSingleBattle::createHeads() {
+    addHeadRow(4, FRONT_ROW_Y, 122);
+    addHeadRow(5, BACK_ROW_Y, 122);
+}
+
+void BossSingleBattle::registerHeads(const Callback<>& onEnd) {
+    Play::init1(selfHeads, bossHead, onEnd);
+}
+
+void BossSingleBattle::playRounds(const std::optional<BattleRounds>& rounds) {
+    Play::play1(rounds);
+}
+
+void BossMultiBattle::createHeads() {
+    constexpr Theme::TextStyle caption = Theme::heading.colored(Theme::brass);
+    display->add(Theme::label(tr("battle.frontRow"), caption), {.name = "txtFront", .frame = {30, FRONT_ROW_Y + 28}});
+    display->add(Theme::label(tr("battle.backRow"), caption), {.name = "txtBack", .frame = {30, BACK_ROW_Y + 28}});
+    addHeadRow(2, FRONT_ROW_Y, 150);
+    addHeadRow(3, BACK_ROW_Y, 150);
+}
+
+void BossMultiBattle::registerHeads(const Callback<>& onEnd) {
+    Play::init2(selfHeads, bossHead, onEnd);
+}
+
+void BossMultiBattle::playRounds(const std::optional<BattleRounds>& rounds) {
+    Play::play2(rounds);
+}
+
+} // namespace brisko

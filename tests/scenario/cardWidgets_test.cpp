@@ -6,9 +6,12 @@
 #include "components/Theme.h"
 #include "components/cards/CardArt.h"
 #include "components/cards/CardPic.h"
+#include "components/cards/CardPicker.h"
+#include "components/cards/CardRow.h"
 #include "components/cards/SortPanel.h"
 #include "components/cards/TreasureDetail.h"
 #include "framework/ui/controls/CheckBox.h"
+#include "framework/ui/controls/RadioButton.h"
 #include "model/cards/CardHelper.h"
 #include "model/records/ShopRecords.h"
 #include "net/CardMessages.h"
@@ -195,6 +198,45 @@ TEST_F(CardWidgets, PickersFixTheKindsOfTheSortPanel) {
     wait();
     tap("panel > ok");
     EXPECT_THAT(sent(CG_SET_SELECT_POLICY), IsEmpty());
+}
+
+class Picker : public CardPicker {
+public:
+    Picker() : CardPicker("选择卡牌", "sort") {}
+    using CardPicker::showPage;
+
+    Long confirmed;
+
+private:
+    void onMore() override {}
+    void onSort() override {}
+    void onConfirm(Long cardId) override { confirmed = cardId; }
+};
+
+TEST_F(CardWidgets, APickersChoiceOutlivesALaterPageButNotAFirstOne) {
+    const auto picker = bench->add<Picker>();
+    picker->cardscroller->list->rows<CardRadioRow>();
+    const auto row = [](std::uint32_t id) {
+        return share(CardEntitySimpleClientInfo{Long(0, id), "1001", 1, 1, 0, "见习水手艾伦"});
+    };
+    picker->showPage({row(1), row(2)}, 3, 0);
+    wait();
+    tap("radio#0");
+    picker->showPage({row(1), row(2)}, 3, 0);
+    tap("okRadio");
+    EXPECT_TRUE(picker->visible());
+    EXPECT_FALSE(find<RadioButton>("radio#0").selected());
+
+    tap("radio#0");
+    picker->chooseRow(1);
+    picker->chooseRow(7);
+    picker->showPage({row(3)}, 3, 3);
+    wait();
+    shot("picker");
+    EXPECT_TRUE(find<RadioButton>("radio#1").selected() && !find<RadioButton>("radio#0").selected());
+    tap("okRadio");
+    EXPECT_EQ(picker->confirmed, Long(0, 2));
+    EXPECT_FALSE(picker->visible());
 }
 
 TEST_F(CardWidgets, TheTreasureBoxAndTheSmallWidgetsShowTheirFigures) {

@@ -168,6 +168,21 @@ TEST_F(CardBag, RevivesAFallenHero) {
     EXPECT_FALSE(shows("Alert"));
 }
 
+TEST_F(CardBag, GameMasterCommandsGrantCardsAndFellAHero) {
+    enterWorld();
+    own({{.modelId = 1001}});
+    for (const char* label : {"武将阵亡", "获得100张卡牌", "获得卡牌"}) {
+        fromServer([label](Call& call) {
+            std::ranges::find(call.world.routes.commands, label, &sandbox::Routes::Command::label)->run(call, "1106");
+        });
+    }
+    EXPECT_EQ(textOf("maskCardInfo > cardname"), "赤龙宝船");
+    tap("maskCardInfo > ok");
+    open();
+    EXPECT_EQ(textOf("count"), "102/999");
+    asPlayer([](Call& call) { EXPECT_TRUE(isFallen(call, ownedCard(call, Long(0, 1)))); });
+}
+
 class Catalogue : public Scenario {
 protected:
     static void open() {

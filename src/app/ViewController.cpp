@@ -6,6 +6,7 @@
 #include "view/friend/FriendLayer.h"
 #include "view/gameUi/MainLayer.h"
 #include "view/identify/CardIdentifyLayer.h"
+#include "view/mall/MallLayer.h"
 
 namespace brisko {
 
@@ -19,6 +20,7 @@ void ViewController::initController() {
     regiestView(ViewType::FRIEND, classOf<FriendLayer>);
     regiestView(ViewType::CARD, classOf<CardLayer>);
     regiestView(ViewType::JUDGE, classOf<CardIdentifyLayer>);
+    regiestView(ViewType::MALL, classOf<MallLayer>);
 }
 
 } // namespace brisko

@@ -11,6 +11,8 @@
 #include "shell/GlobalTipsManager.h"
 #include "shell/ViewManager.h"
 #include "view/login/LoginScene.h"
+#include "view/mall/MallLayer.h"
+#include "view/recharge/RechargePanel.h"
 
 namespace brisko {
 namespace {
@@ -41,8 +43,10 @@ void onGoldShortageClosed(const CloseEvent& event) {
 }
 
 void onDiamondShortageClosed(const CloseEvent& event) {
-    if (event.detail == Alert::GORECHARGE)
-        PlayerHandler::CG_APPCHARGE_KINDS(Descriptor::current().id);
+    if (event.detail != Alert::GORECHARGE)
+        return;
+    PlayerHandler::CG_APPCHARGE_KINDS(Descriptor::current().id);
+    MallLayer::get().rechargePanel->setVisible(true);
 }
 
 } // namespace

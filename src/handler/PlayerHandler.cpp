@@ -10,6 +10,7 @@
 #include "platform/io/Encoding.h"
 #include "services/notification/NotificationExtension.h"
 #include "shell/timers/DelayTimerManager.h"
+#include "view/recharge/RechargePanel.h"
 
 namespace brisko {
 
@@ -73,11 +74,12 @@ void PlayerHandler::GC_CHARGE_GRADE_REWARD_LIST(const List<ChargeGradeRewardInfo
         make<ArrayList<Shared<ChargeGradeRewardInfo>>>(grades);
 }
 
-QString PlayerHandler::otherChargeAddress(Long uid, const QString& sid, const QString& terminal, int amount,
-                                          const QString& serverDomain) {
-    return Descriptor::current().paymentHost + "/pay/display?uid=" + uid.toString() +
-           "&sid=" + encodeURIComponent(sid) + "&terminal=" + encodeURIComponent(terminal) +
-           "&amount=" + QString::number(amount) + "&serverDomain=" + encodeURIComponent(serverDomain);
+void PlayerHandler::GC_TELEPHONE_CHARGE(Long uid, const QString& sid, const QString& terminal, int amount,
+                                        const QString& serverDomain) {
+    RechargePanel::otherchargeURL = Descriptor::current().paymentHost + "/pay/display?uid=" + uid.toString() +
+                                    "&sid=" + encodeURIComponent(sid) + "&terminal=" + encodeURIComponent(terminal) +
+                                    "&amount=" + QString::number(amount) +
+                                    "&serverDomain=" + encodeURIComponent(serverDomain);
 }
 
 void PlayerHandler::GC_REGISTER_LOCAL_NOTIFICATION(int delaySeconds, int intervalSeconds, const QString& body,

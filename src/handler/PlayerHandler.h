@@ -39,9 +39,9 @@ struct PlayerHandler {
     static void GC_CHARGE_IPAD_CHECK(int pass, const QString& productId, const QString& transactionId,
                                      const QString& message);
     static void GC_CHARGE_GRADE_REWARD_LIST(const List<ChargeGradeRewardInfo>& grades);
-    /// The page at which the player of `GC_TELEPHONE_CHARGE` can pay without the store.
-    static QString otherChargeAddress(Long uid, const QString& sid, const QString& terminal, int amount,
-                                      const QString& serverDomain);
+    /// Names the page at which the player can pay without the store.
+    static void GC_TELEPHONE_CHARGE(Long uid, const QString& sid, const QString& terminal, int amount,
+                                    const QString& serverDomain);
 
     // Notifications that the device shows later.
     static void GC_REGISTER_LOCAL_NOTIFICATION(int delaySeconds, int intervalSeconds, const QString& body,

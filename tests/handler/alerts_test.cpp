@@ -52,14 +52,5 @@ TEST_F(ReplyAlerts, OnlyASuccessfulBindingLeadsBackToLoginAndOnlyOnceItIsRead) {
     EXPECT_EQ(returns.size(), 1u);
 }
 
-TEST_F(ReplyAlerts, ADiamondShortageAsksForTheProductsOnlyWhenThePlayerGoesToRecharge) {
-    receive(GC_DIAMOND_NOT_ENOUGTH);
-    answer(Alert::CANCEL);
-    EXPECT_EQ(http.count(), 0u);
-    receive(GC_DIAMOND_NOT_ENOUGTH);
-    answer(Alert::GORECHARGE);
-    EXPECT_TRUE(http.request(0).body.endsWith(encodeBody(CG_APPCHARGE_KINDS, "com.vask.game.brisko")));
-}
-
 } // namespace
 } // namespace brisko

@@ -6,6 +6,7 @@
 #include "model/player/GameFuncModelLocator.h"
 #include "model/player/PlayerModelLocator.h"
 #include "tests/handler/Replies.h"
+#include "view/recharge/RechargePanel.h"
 
 #include <gmock/gmock.h>
 
@@ -145,8 +146,9 @@ TEST_F(Reactions, TheFirstCardIsPickedAtOnceDespiteTheForwardersName) {
 }
 
 TEST(OtherChargeAddress, AValueCannotAddAParameter) {
+    PlayerHandler::GC_TELEPHONE_CHARGE(Long(0, 123456), "s1&amount=1", "ios", 10, "d#");
     EXPECT_EQ(
-        PlayerHandler::otherChargeAddress(Long(0, 123456), "s1&amount=1", "ios", 10, "d#"),
+        RechargePanel::otherchargeURL,
         "http://127.0.0.1:8640/pay/display?uid=123456&sid=s1%26amount%3D1&terminal=ios&amount=10&serverDomain=d%23");
 }
 

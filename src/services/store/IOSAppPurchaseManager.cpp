@@ -128,6 +128,10 @@ void initAppPurchaseExtension() {
         flow = make<PurchaseFlow>();
 }
 
+bool hasStore() {
+    return flow != nullptr;
+}
+
 void getProducts(const QStringList& productIds, const ProductsCallback& callback) {
     if (!flow)
         return;

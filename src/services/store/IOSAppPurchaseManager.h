@@ -19,6 +19,7 @@ inline Callback<void(const QString&)> showNotice;
 
 /// Later calls do nothing.
 void initAppPurchaseExtension();
+bool hasStore();
 
 /// `callback` gets, once, those of the products that the store knows. It replaces one that is still waiting.
 void getProducts(const QStringList& productIds, const ProductsCallback& callback);

@@ -5,6 +5,7 @@
 #include "platform/device/DeviceFacts.h"
 #include "view/battle/MultiBattle.h"
 #include "view/battle/SingleBattle.h"
+#include "view/gashapon/GashaponPanel.h"
 
 namespace brisko {
 namespace {
@@ -30,6 +31,7 @@ const QString& StartupClip::fileForThisDevice() const {
 const std::vector<StartupClip>& startupClips() {
     static const std::vector<StartupClip> clips{
         {"fight", "fight", "fight1", fillCropped<SingleBattle::ANIM_FIGHT, MultiBattle::ANIM_FIGHT>},
+        {"砸蛋", "zadan", "zadan1", fillCropped<GashaponPanel::ANIM_ZADAN>},
         {"pk", "pk", "pk", fillCropped<SingleBattle::ANIM_PK, MultiBattle::ANIM_PK>},
     };
     return clips;

@@ -1,0 +1,180 @@
+#include "view/reveal/CardReveal.h"
+
+#include "components/Theme.h"
+#include "components/cards/CardPic.h"
+#include "framework/log/Logger.h"
+#include "model/ids/CardTypes.h"
+#include "model/records/CardRecords.h"
+#include "platform/time/Random.h"
+#include "platform/tween/Tween.h"
+#include "shell/AppLoader.h"
+
+#include <QLineF>
+
+namespace brisko {
+namespace {
+
+constexpr double FLIP_SECONDS = 0.5;
+constexpr double FLIP_DEGREES = 540;
+constexpr double FACE_SCALE = 1.1;
+constexpr double FAINT_HINT = 0.2;
+constexpr double RAYS_SCALE = 2.4;
+constexpr double SECONDS_PER_TURN = 40;
+constexpr int SPARK_COUNT = 18;
+
+QString artKey(const char* picture) {
+    return QStringLiteral("Art('mallAssets/reveal/%1')").arg(QLatin1String(picture));
+}
+
+ColorTransform tinted(Rgb color) {
+    const auto share = [color](int shift) { return (color >> shift & 0xFF) / 255.0; };
+    return {.redMultiplier = share(16), .greenMultiplier = share(8), .blueMultiplier = share(0)};
+}
+
+/// Centres the picture on its parent's origin.
+void addCentered(Component& parent, const char* picture) {
+    BitmapImage* image = parent.add(Theme::picture(artKey(picture)));
+    image->validateNow();
+    image->move(-image->width() / 2, -image->height() / 2);
+}
+
+} // namespace
+
+void CardReveal::createChildren() {
+    setActualSize(Theme::screen.width, Theme::screen.height);
+    backdrop = add(Theme::picture(), {.frame = Theme::screen});
+    rays = addPivoted("rays", "rays.png");
+    cardinfo = add<CardPicNew>({.name = "cardinfo", .visible = false});
+    cardinfo->setScale(FACE_SCALE);
+    cardinfo->setPosition(CENTER - QPointF(CardPicNew::WIDTH, CardPicNew::HEIGHT) * FACE_SCALE / 2);
+    sparks = addNew<Sprite>();
+    cardrotation = addPivoted("cardrotation", "back.png");
+}
+
+Group* CardReveal::addPivoted(const char* name, const char* picture, QPointF center) {
+    auto* pivot = add<Group>({.name = name, .frame = {center.x(), center.y()}, .visible = false});
+    addCentered(*pivot, picture);
+    return pivot;
+}
+
+void CardReveal::addTapArea() {
+    touchclose = add(Theme::pictureButton(artKey("hint.png")),
+                     {.name = "touchclose", .frame = {120, 864}, .visible = false, .touchable = false});
+    mask1 = add<Component>({.name = "mask1", .frame = Theme::screen, .visible = false});
+    mask1->graphics().beginFill(0, 0).drawRect(0, 0, width(), height());
+    mask1->addEventListener(MouseEvent::CLICK, this, &CardReveal::mask1_clickHandler);
+}
+
+void CardReveal::creationCompleteHandler() {
+    pulseHint(FAINT_HINT, 1);
+}
+
+void CardReveal::pulseHint(double alpha, double seconds) {
+    Tween::to(touchclose, seconds, {.alpha = alpha}).then(this, [this, alpha] {
+        pulseHint(alpha < 1 ? 1 : FAINT_HINT, 0.5);
+    });
+}
+
+void CardReveal::showOverlay() {
+    // Not decoded sooner, because the overlay is made long before it is seen.
+    backdrop->setSource(artKey("backdrop.jpg"));
+    setVisible(true);
+    AppLoader::getInstance().openReveal(parent());
+    clear();
+    open();
+}
+
+void CardReveal::setCardInfoList(const List<CardData>& cards) {
+    cardInfoList = cards;
+    tag = 0;
+    if (cards.empty())
+        close();
+    else
+        putCardOnFace();
+}
+
+void CardReveal::clear() {
+    showBoxTimeId.cancel();
+    for (Component* part : std::initializer_list<Component*>{rays, cardrotation, cardinfo, getcard, mask1}) {
+        Tween::killTweensOf(part);
+        part->setVisible(false);
+    }
+    sparks->removeChildren();
+}
+
+void CardReveal::after(Milliseconds delay, const Callback<>& step) {
+    showBoxTimeId = Scheduler::callLater(delay, step);
+}
+
+void CardReveal::putCardOnFace() {
+    cardinfo->show(cardInfoList[tag], 0);
+}
+
+void CardReveal::cardRise() {
+    Logger::getLogger("givecardani").debug("cardRise");
+    cardrotation->setVisible(true);
+    cardrotation->setScale(0.5);
+    Tween::to(cardrotation, FLIP_SECONDS, {.scale = 1.5, .rotationY = cardrotation->rotationY() + FLIP_DEGREES})
+        .then(this, &CardReveal::cardRiseOver);
+}
+
+void CardReveal::cardRiseOver() {
+    Logger::getLogger("givecardani").debug("show card");
+    cardrotation->setVisible(false);
+    cardinfo->setVisible(true);
+    shine();
+    announce();
+}
+
+void CardReveal::shine() {
+    if (tag >= cardInfoList.size())
+        return;
+    rays->getChildAt(0)->setColorTransform(
+        tinted(QualityType::getColor(cardInfoList[tag]->cardEntityClientInfo->quality)));
+    rays->setVisible(true);
+    rays->setScale(1);
+    Tween::killTweensOf(rays);
+    Tween::to(rays, 0.5, {.scale = RAYS_SCALE});
+    turnRays();
+    throwSparks();
+}
+
+void CardReveal::turnRays() {
+    Tween::to(rays, SECONDS_PER_TURN, {.rotation = rays->rotation() + 360, .ease = Ease::Linear})
+        .then(this, &CardReveal::turnRays);
+}
+
+void CardReveal::throwSparks() {
+    sparks->removeChildren();
+    for (int i = 0; i < SPARK_COUNT; ++i) {
+        const QPointF heading = QLineF::fromPolar(1, (i + Random::next()) * 360 / SPARK_COUNT).p2();
+        const QPointF goal = CENTER + heading * (360 + 140 * Random::next());
+        auto* spark = sparks->addNew<Group>();
+        addCentered(*spark, "spark.png");
+        spark->setPosition(CENTER + heading * 180);
+        spark->setScale(1 + Random::next());
+        Tween::to(spark, 0.7 + Random::next() / 2, {.x = goal.x(), .y = goal.y(), .scale = 0, .rotation = 180});
+    }
+}
+
+void CardReveal::awaitTap() {
+    getcard->setVisible(true);
+    touchclose->setVisible(true);
+    mask1->setVisible(true);
+}
+
+void CardReveal::mask1_clickHandler() {
+    if (tag + 1 >= cardInfoList.size())
+        return close();
+    ++tag;
+    putCardOnFace();
+    showNext();
+}
+
+void CardReveal::close() {
+    clear();
+    AppLoader::getInstance().closeReveal(parent());
+    onClosed(std::exchange(cardInfoList, {}));
+}
+
+} // namespace brisko

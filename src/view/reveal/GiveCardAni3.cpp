@@ -1,0 +1,67 @@
+#include "view/reveal/GiveCardAni3.h"
+
+#include "framework/log/Logger.h"
+#include "platform/tween/Tween.h"
+#include "services/sound/SoundManager.h"
+
+namespace brisko {
+namespace {
+
+constexpr Milliseconds BOX_DELAY = 300;
+constexpr Milliseconds BANNER_DELAY = 300;
+constexpr double JOLT_SECONDS = 0.05;
+
+} // namespace
+
+void GiveCardAni3::createChildren() {
+    CardReveal::createChildren();
+    box1 = addPivoted("box1", "box.png");
+    box2 = addPivoted("box2", "boxOpen.png");
+    getcard = addPivoted("getcard", "seal.png", {500, 140});
+    addTapArea();
+    // The card rises out of the box.
+    setChildIndex(box2, 1);
+}
+
+void GiveCardAni3::clear() {
+    CardReveal::clear();
+    Tween::killTweensOf(box2);
+    box1->setVisible(true);
+    box2->setVisible(false);
+}
+
+void GiveCardAni3::open() {
+    after(BOX_DELAY, {this, &GiveCardAni3::showBox2_1});
+}
+
+void GiveCardAni3::showBox2_1() {
+    Logger::getLogger("givecardani").debug("showBox2_1");
+    box1->setVisible(false);
+    box2->setVisible(true);
+    SoundManager::getInstance().playEffectSound("openBox.mp3");
+    Tween::to(box2, JOLT_SECONDS, {.scale = 1.2}).then(this, &GiveCardAni3::showBox2_2);
+}
+
+void GiveCardAni3::showBox2_2() {
+    Logger::getLogger("givecardani").debug("showBox2_2");
+    Tween::to(box2, JOLT_SECONDS, {.scale = 1}).then(this, &GiveCardAni3::cardRise);
+}
+
+void GiveCardAni3::announce() {
+    box2->setVisible(false);
+    after(BANNER_DELAY, {this, &GiveCardAni3::getCard});
+}
+
+void GiveCardAni3::getCard() {
+    getcard->setRotation(30);
+    getcard->setScale(3);
+    Tween::to(getcard, 0.5, {.scale = 1});
+    awaitTap();
+}
+
+void GiveCardAni3::showNext() {
+    clear();
+    open();
+}
+
+} // namespace brisko

@@ -3,8 +3,7 @@
 local kit = require "kit"
 local scenes = require "illustration.scenes"
 
--- The ship lies clear of the menus.
-art("gameAssets/panel/main/harbour.jpg", 640, 960, scenes.harbour { 344, 622 })
+art("gameAssets/panel/main/harbour.jpg", 640, 960, scenes.homePort())
 
-art("gameAssets/panel/main/helpStrip.png", 640, 100, kit.wood(0, 4, 640, 96, 32, "#8a5a30"),
-    rect(0, 4, 640, 96, linear("#00000000", "#00000060")), fx({ shadow = 2 }, kit.rope(-6, 5, 646, 5, 8)))
+art("gameAssets/panel/main/helpStrip.png", 640, 108, kit.wood(0, 4, 640, 104, 32, "#8a5a30"),
+    rect(0, 4, 640, 104, linear("#00000000", "#00000060")), fx({ shadow = 2 }, kit.rope(-6, 5, 646, 5, 8)))

@@ -52,9 +52,7 @@ local function pier(top)
             sized(572, top + 44, 0.46, objects.anchor())) }
 end
 
---- `berth` is where the ship lies.
-local function port(weather, air, ship, berth)
-    berth = berth or { 372, 722 }
+local function port(weather, air, ship)
     local view = seascape(weather, WIDTH, HEIGHT, 500, "harbour")
     view.sun, view.lightX = { 0.68, view.sun[2] }, WIDTH * 0.68
     return { view:sky(), view:land(120, 470, 70, 4, 0.4), view:sea(),
@@ -62,10 +60,21 @@ local function port(weather, air, ship, berth)
         town(548, air), blur(3, times(16, function(i) return leaf(i * 21 - 30, 574 + i % 4 * 12, i * 21 + 14,
             574 + i % 4 * 12, 4, 0, "#ffd98a70") end)),
         fx({ tint = air }, sized(580, 520, 0.8, lighthouse("#ffe9a8"))),
-        moored(berth[1], berth[2], 0.86, air, ship), pier(836), view:air() }
+        moored(372, 722, 0.86, air, ship), pier(836), view:air() }
 end
 
-function scenes.harbour(berth) return port("dawn", "#7a5a9024", ships.fleet.daybreak(), berth) end
+--- The harbour with all that matters between the home screen's menus.
+function scenes.homePort()
+    local view = seascape("day", WIDTH, HEIGHT, 450, "home")
+    view.sun, view.lightX = { 0.56, 0.62 }, WIDTH * 0.56
+    view.seaColours = { "#58cfd8", "#06407c" }
+    return { view:sky(), view:land(150, 520, 62, 4, 0.4), view:sea(),
+        convoy(view, mix("#2c5580", view.haze, 0.35), { { 516, 0.1 } }),
+        sized(0, 490, 0.78, town(0, "#9fd0f010")), sized(592, 476, 0.5, lighthouse("#ffe9a8")),
+        moored(384, 610, 0.8, "#fff0d008", ships.fleet.daybreak()), view:swell(720, 14, 130), view:air() }
+end
+
+function scenes.harbour() return port("dawn", "#7a5a9024", ships.fleet.daybreak()) end
 function scenes.nightHarbour() return port("night", "#141c5860", ships.fleet.redDragon()) end
 
 --- Water from edge to edge; `subject(view)` is what sails on it.

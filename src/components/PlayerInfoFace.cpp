@@ -13,7 +13,7 @@
 namespace brisko {
 namespace {
 
-constexpr Box EXP_TRACK{108, 56, 168, 24};
+constexpr Box EXP_TRACK{108, 55, 168, 30};
 constexpr Box EXP_FILL = EXP_TRACK.inset(3);
 constexpr int BAR_BORDER = 8;
 constexpr double FIGURE_WIDTH = 116;
@@ -38,7 +38,7 @@ void PlayerInfoFace::createChildren() {
 
     // The picture reaches up behind the notice strip, and holds the figures' wells and icons.
     add(Theme::picture("Art('gameAssets/panel/main/header.png')"), {.frame = {0, -Theme::headerArea.y}});
-    level = add<ShineLabel>({.name = "level", .frame = {10, 66, 90}, .touchable = false});
+    level = add<ShineLabel>({.name = "level", .frame = {10, 67, 90}, .touchable = false});
     Theme::apply(Theme::hint.colored(Theme::white).centered(), *level);
     level->setLabel("Lv.");
     level->upColor = "#FFD873";
@@ -46,6 +46,8 @@ void PlayerInfoFace::createChildren() {
     add(Theme::picture(Skin::embedded("barTrack").sliced(BAR_BORDER)), {.name = "progressBg", .frame = EXP_TRACK});
     greenbar = add(Theme::picture(Skin::embedded("barFillGreen").sliced(BAR_BORDER)),
                    {.name = "greenbar", .frame = EXP_FILL, .visible = false});
+    exp = add(Theme::label({}, Theme::hint.colored(Theme::white).withOutline().centered()),
+              {.name = "exp", .frame = {EXP_TRACK.x, EXP_TRACK.y - 1, EXP_TRACK.width}});
     gold = addFigure("gold", {334, 14});
     diamond = addFigure("diamond", {334, 57});
     vim = addFigure("vim", {508, 14});
@@ -72,6 +74,7 @@ void PlayerInfoFace::draw() {
     show(*vim, outOf(user->curVim.get(), user->maxVim.get()));
     show(*kill, outOf(user->curKill.get(), user->maxKill.get()));
 
+    exp->setText(outOf(user->curExp.get(), user->maxExp.get()));
     const double share = user->maxExp.get() > 0 ? double(user->curExp.get()) / user->maxExp.get() : 0;
     greenbar->setVisible(share > 0);
     greenbar->setWidth(std::clamp(share * EXP_FILL.width, 2.0 * BAR_BORDER, EXP_FILL.width));

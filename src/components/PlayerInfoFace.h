@@ -22,6 +22,7 @@ private:
     Label* roleName = nullptr;
     ShineLabel* level = nullptr;
     BitmapImage* greenbar = nullptr;
+    Label* exp = nullptr;
     GraphicNumber2* gold = nullptr;
     GraphicNumber2* diamond = nullptr;
     GraphicNumber2* vim = nullptr;

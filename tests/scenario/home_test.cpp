@@ -1,18 +1,297 @@
+#include "components/browser/InnerBrowserView.h"
+#include "components/browser/WebViewComponent.h"
+#include "framework/ui/controls/Button.h"
+#include "model/ids/GameFuncType.h"
+#include "net/AllMessages.h"
+#include "platform/native/NotificationCenter.h"
+#include "sandbox/menus.h"
 #include "tests/scenario/Scenario.h"
 
 namespace brisko::test {
 namespace {
 
-using Home = Scenario;
+using Func = GameFuncType;
+using sandbox::Call;
 
-TEST_F(Home, ShowsThePlayersFiguresAndMenus) {
+constexpr int NOWHERE = -1;
+
+class Home : public Scenario {
+protected:
+    /// The functions that the server has been told of since the last call.
+    std::vector<int> takeClicks() {
+        std::vector<int> clicks;
+        for (const auto& [funcId] : sent(CG_CLICK_FUNC))
+            clicks.push_back(funcId);
+        server.clearJournal();
+        return clicks;
+    }
+
+    /// The place of the bar button that is marked.
+    static int marked() {
+        if (!shows("bottomBtnSelMask"))
+            return NOWHERE;
+        const auto& buttons = find<Sprite>("mainFunc").children();
+        const double x = find("bottomBtnSelMask").x();
+        return int(std::ranges::find_if(buttons, [x](const auto& button) { return button->x() + 2 == x; }) -
+                   buttons.begin());
+    }
+
+    static void goHome() { tap("mainFunc > 首页"); }
+    static bool enabled(const QString& button) { return find<Button>(button).enabled(); }
+
+    void enterWithQuickAccount() {
+        launch();
+        tap("quickLoginBtn", 5000);
+        fill("nameInput", "快枪手");
+        tap("sureBtn", 3 * PAUSE);
+        server.clearJournal();
+    }
+};
+
+TEST_F(Home, TheHeaderFollowsThePlayersFigures) {
+    enterWorld();
+    EXPECT_EQ(textOf("PlayerInfoFace"), "Lv.1 德雷克 0/100 200000 3000 120/120 10/10");
+
+    fromServer([](Call& call) {
+        call.role().gold = INT_MAX;
+        call.role().vim = 7;
+        call.role().exp = 50;
+        call.role().level = 12;
+    });
+    wait(1500);
+    EXPECT_EQ(textOf("PlayerInfoFace"), "Lv.12 德雷克 50/100 2147483647 3000 7/120 10/10");
+    EXPECT_NEAR(find("greenbar").width(), find("progressBg").width() / 2, 4);
+    EXPECT_LT(find("PlayerInfoFace > gold").shownBounds().right(), find("PlayerInfoFace > vim").shownBounds().left());
+    shot("home-rich");
+
+    fromServer([](Call& call) {
+        call.role().name = "<b>名字非常非常长的船长";
+        call.role().maxExp = 0;
+        call.sendUserInfo();
+    });
+    EXPECT_TRUE(textOf("PlayerInfoFace > roleName").startsWith("<b>名字"));
+    EXPECT_FALSE(shows("greenbar"));
+}
+
+TEST_F(Home, EachMenuButtonTellsTheServerAndMovesTheMarker) {
+    struct Route {
+        int funcId;
+        std::vector<int> clicks;
+        int marker;
+    };
+    const Route routes[] = {
+        {Func::MAIN, {}, 0},
+        {Func::TASK, {Func::TASK}, 1},
+        {Func::TREASURE, {Func::TREASURE, Func::TREASURE}, 2},
+        {Func::ARENA, {Func::ARENA, Func::ARENA}, 3},
+        {Func::ARRAY, {Func::ARRAY}, NOWHERE},
+        {Func::MALL, {Func::MALL}, 0},
+        {Func::WISH, {Func::WISH}, NOWHERE},
+        {Func::GAME_SET, {Func::GAME_SET}, NOWHERE},
+        {Func::CLIMB, {}, NOWHERE},
+        {Func::POWERENEMY_DOING, {Func::POWERENEMY_DOING}, NOWHERE},
+    };
+    enterWorld();
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.funcId);
+        fromServer([&](Call& call) {
+            call.send(GC_PUSH_MENU_FUNC, List<GameFuncInfo>{share(GameFuncInfo{route.funcId, "试航"})});
+        });
+        server.clearJournal();
+        tap("试航", 100);
+        EXPECT_EQ(marked(), route.marker);
+        EXPECT_EQ(sent(CG_CURRENT_CITY_DETAIL_NEW).size(), route.funcId == Func::TASK);
+        EXPECT_EQ(sent(CG_ENTER_CLIMB).size(), route.funcId == Func::CLIMB);
+        EXPECT_EQ(sent(CG_WEIBO_LIST).size(), route.funcId == Func::GAME_SET);
+        EXPECT_EQ(takeClicks(), route.clicks);
+        wait();
+        goHome();
+    }
+}
+
+TEST_F(Home, TheBarAnnouncesOnlySomeScreensAndNeverTheOneShown) {
+    enterWorld();
+    goHome();
+    EXPECT_TRUE(takeClicks().empty());
+
+    const std::pair<const char*, std::vector<int>> presses[] = {
+        {"任务", {}}, {"秘宝", {Func::TREASURE}}, {"竞技", {Func::ARENA}}, {"阵容", {}}, {"商城", {}}};
+    for (int place = 1; const auto& [name, clicks] : presses) {
+        tap(QString("mainFunc > ") + name, 100);
+        EXPECT_EQ(marked(), place++);
+        EXPECT_EQ(takeClicks(), clicks) << name;
+    }
+}
+
+TEST_F(Home, BadgesChangeOnlyWhereTheServerNamesThem) {
+    const auto sendBadge = [this](int funcId, const QString& text) {
+        fromServer([&](Call& call) {
+            call.send(GC_FUNCTION_BUTTON_ADDITIONAL_INFO,
+                      List<FunctionButtonAdditionalInfo>{share(FunctionButtonAdditionalInfo{funcId, text})});
+        });
+    };
+    asPlayer([](Call& call) { sandbox::setBadge(call, Func::BAG_ITEM, 3); });
+    enterWorld();
+    EXPECT_EQ(textOf("helpFunc > 背包"), "3");
+
+    sendBadge(Func::INFO, "12");
+    EXPECT_EQ(textOf("helpFunc > 消息"), "12");
+    EXPECT_EQ(textOf("helpFunc > 背包"), "3");
+    shot("home-badges");
+    sendBadge(Func::BAG_ITEM, "");
+    EXPECT_EQ(textOf("helpFunc > 背包"), "");
+
+    server.replace(CG_CLICK_FUNC, [](Call&) {});
+    tap("helpFunc > 消息", 100);
+    EXPECT_EQ(textOf("helpFunc > 消息"), "");
+}
+
+TEST_F(Home, OneTapOnAnArrowRevealsTheRestOfTheHelpMenu) {
+    enterWorld();
+    EXPECT_FALSE(enabled("HelpStrip > left"));
+    EXPECT_FALSE(drive::pointToTap(find("公告")));
+
+    tap("HelpStrip > right");
+    EXPECT_TRUE(enabled("HelpStrip > left"));
+    EXPECT_FALSE(enabled("HelpStrip > right"));
+    EXPECT_GT(drive::boundsInSight(find("公告")).width(), 80);
+    shot("home-scrolled");
+
+    fromServer([](Call& call) { call.send(GC_HELP_MENU_FUNC, List<GameFuncInfo>()); });
+    EXPECT_TRUE(drive::pointToTap(find("公告")));
+    EXPECT_FALSE(enabled("HelpStrip > left"));
+    EXPECT_FALSE(enabled("HelpStrip > right"));
+}
+
+TEST_F(Home, TheLineupStripShowsTheLastListAndLeadsToTheLineup) {
+    const auto sendSlots = [this](const List<QString>& icons) {
+        fromServer([&](Call& call) { call.send(GC_LINEUP_SMALL_ICONS, icons, 8, List<int>(icons.size(), 0)); });
+    };
+    enterWorld();
+    sendSlots({"1002", "1003", "1004", "1011", "1108", "1106", "1016"});
+    EXPECT_FALSE(enabled("petlist > left"));
+    shot("home-lineup");
+    tap("petlist > right");
+    EXPECT_TRUE(enabled("petlist > left"));
+    EXPECT_FALSE(enabled("petlist > right"));
+
+    sendSlots({"1002", "1003", "1004"});
+    EXPECT_EQ(count("petlist > 武将栏"), 3);
+    EXPECT_FALSE(enabled("petlist > left"));
+    EXPECT_FALSE(enabled("petlist > right"));
+    tap("petlist > 武将栏#2");
+    EXPECT_EQ(marked(), 4);
+    EXPECT_TRUE(takeClicks().empty());
+}
+
+TEST_F(Home, TheActivityPageOpensByItsButtonAndByTheServer) {
+    enterWorld();
+    tap("公告");
+    EXPECT_EQ(takeClicks(), std::vector{int(Func::NOTICE)});
+    EXPECT_EQ(find<InnerBrowserView>("InnerBrowserView").browser->webView().location(),
+              server.host() + "/pages/activity.html");
+    shot("home-activity");
+    tap("InnerBrowserView > CloseButton");
+    EXPECT_TRUE(shows("MainLayer"));
+
+    for (const int open : {0, 1}) {
+        fromServer([open](Call& call) { call.send(GC_OPEN_ACTIVITY_WINDOW, open); });
+        EXPECT_EQ(shows("InnerBrowserView"), open == 1);
+    }
+}
+
+TEST_F(Home, EveryPageThatTheOperatorLinksToExists) {
+    server.edit([](sandbox::World& world) {
+        for (const QString page : {"account", "activity", "forum", "site", "update"})
+            EXPECT_EQ(world.staticFile("/pages/" + page + ".html").status, 200) << page.toStdString();
+    });
+}
+
+TEST_F(Home, AVersionUnderReviewHasNoNoticeButton) {
+    server.edit([](sandbox::World& world) { world.switches.versionsInReview = world.switches.clientVersion; });
+    enterWorld();
+    EXPECT_FALSE(shows("公告"));
+    EXPECT_TRUE(shows("helpFunc > 管理"));
+}
+
+TEST_F(Home, OnlyTheFirstShowingResetsTheDevicesReminders) {
+    deviceKind = DeviceKind::Android;
+    const auto center = make<NotificationCenter>();
+    enterWorld();
+    EXPECT_TRUE(center->scheduled("36Hour"));
+
+    center->setBadgeNumber(4);
+    tap("背包");
+    goHome();
+    EXPECT_EQ(center->badgeNumber(), 4);
+}
+
+TEST_F(Home, AQuickAccountIsBoundToAnExistingOne) {
+    server.addPlayer("spare", "");
+    enterWithQuickAccount();
+    shot("home-quick");
+    tap("signFunc > 绑定");
+    EXPECT_TRUE(takeClicks().empty());
+    fill("quickBand > nameInput", "spare");
+    fill("quickBand > passInput", "wrong");
+    shot("home-bind");
+    tap("bindBtn");
+    EXPECT_TRUE(reads("账号或密码不正确"));
+    tap("alert_button_4");
+
+    tap("quickBand > close");
+    tap("signFunc > 绑定");
+    EXPECT_FALSE(reads("spare"));
+    fill("quickBand > nameInput", "spare");
+    fill("quickBand > passInput", TestSandbox::password);
+    tap("bindBtn");
+    tap("alert_button_4", 2 * PAUSE);
+    EXPECT_TRUE(shows("LoginScene"));
+    EXPECT_FALSE(shows("GameworldScene"));
+}
+
+TEST_F(Home, RegisteringBindsTheNewAccountAtOnce) {
+    enterWithQuickAccount();
+    tap("signFunc > 绑定");
+    tap("quickBand > registerBtn");
+    fill("emailTxt", "newcomer");
+    // The operator's own pattern would let this one pass.
+    fill("passwordTxt", "abc defgh");
+    fill("repasswordTxt", "abc defgh");
+    tap("agreenProtocl");
+    shot("home-register");
+    tap("submitBtn");
+    tap("alert_button_4");
+    EXPECT_TRUE(sent(CG_QUICKER_BAND).empty());
+
+    const QString password = "abcdef & twenty more";
+    fill("passwordTxt", password);
+    fill("repasswordTxt", password);
+    tap("submitBtn");
+    EXPECT_FALSE(shows("quickBand"));
+    EXPECT_FALSE(shows("registerAccounts"));
+    ASSERT_EQ(sent(CG_QUICKER_BAND).size(), 1u);
+    EXPECT_EQ(std::get<2>(sent(CG_QUICKER_BAND)[0]), "newcomer");
+    EXPECT_EQ(std::get<3>(sent(CG_QUICKER_BAND)[0]), password);
+}
+
+class HomeOn : public Home, public testing::WithParamInterface<QSize> {};
+
+TEST_P(HomeOn, EveryMenuCanBeReached) {
+    screenSize = GetParam();
     enterWorld();
     wait(3000);
-    shot("home");
-    EXPECT_EQ(textOf("PlayerInfoFace"), "Lv.1 德雷克 200000 3000 120/120 10/10");
+    shot(QString("home-%1").arg(screenSize.height()));
+    for (const char* button : {"首页", "商城", "签到", "排行", "强化", "强敌", "卡牌", "设置"})
+        EXPECT_TRUE(drive::pointToTap(find(button))) << button;
     tap("PlayerInfoFace");
-    shot("detail");
+    tap("playerDetail > close");
+    tap("公告");
+    EXPECT_TRUE(
+        QRectF({}, screenSize).contains(find<InnerBrowserView>("InnerBrowserView").browser->webView().viewPort()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, HomeOn, testing::Values(QSize(640, 960), QSize(640, 1136), QSize(768, 1024)));
 
 } // namespace
 } // namespace brisko::test

@@ -20,7 +20,7 @@ namespace {
 constexpr QSizeF EXTENT{545, 28};
 constexpr QRectF WINDOW{0, 0, 545, 25};
 /// A line is higher than the window; this centres its glyphs there.
-constexpr double LINE_TOP = -6;
+constexpr double LINE_TOP = -2;
 constexpr int SYSTEM_COLOR = 0xFF80FF;
 constexpr Milliseconds POLL_INTERVAL = 60'000;
 /// For a notice that would otherwise never leave the strip.

@@ -21,10 +21,10 @@ constexpr double BUTTON_GAP = -14;
 void HelpStrip::createChildren() {
     add(Theme::picture("Art('gameAssets/panel/main/helpStrip.png')"));
     left = add(Theme::arrowButton(Theme::Arrow::Left, {this, [this] { scrollBy(-ARROW_STEP); }}),
-               {.name = "left", .frame = {4, 16}});
+               {.name = "left", .frame = {4, 24}});
     right = add(Theme::arrowButton(Theme::Arrow::Right, {this, [this] { scrollBy(ARROW_STEP); }}),
-                {.name = "right", .frame = {572, 16}});
-    helpFuncScroller = add<QuibScroller>({.name = "helpFuncScroller", .frame = {68, 2, 504, 96}});
+                {.name = "right", .frame = {572, 24}});
+    helpFuncScroller = add<QuibScroller>({.name = "helpFuncScroller", .frame = {68, 9, 504, 96}});
     helpFunc = helpFuncScroller->add(Theme::strip(BUTTON_GAP), {.name = "helpFunc"})
                    ->rows<RenderHelpButtomItemRender>()
                    ->onRender(this, &HelpStrip::renderHelpFunc);

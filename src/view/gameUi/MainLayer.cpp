@@ -73,7 +73,7 @@ void MainLayer::createChildren() {
     add<PlayerInfoFace>();
     add<PetListFace>({.name = "petlist", .frame = {0, 134}})
         ->addEventListener(ClickPetListEvent::CLICK_PET_LIST, this, &MainLayer::onPetTapped);
-    add<DataGroup>({.name = "pushFunc", .frame = {0, 636, Theme::screen.width}}, Layout::horizontal(24, HAlign::Center))
+    add<DataGroup>({.name = "pushFunc", .frame = {0, 624, Theme::screen.width}}, Layout::horizontal(24, HAlign::Center))
         ->rows<ButtonItemRender>()
         ->onRender(this, &MainLayer::renderPushFunc)
         ->setDataProvider(menus.pushFuncList);
@@ -81,7 +81,7 @@ void MainLayer::createChildren() {
         ->rows<ButtonItemRender>()
         ->onRender(this, &MainLayer::renderSignFunc)
         ->setDataProvider(menus.signFuncList);
-    helpStrip = add<HelpStrip>({.frame = {0, 762}}, Theme::OnTap{this, &MainLayer::btnFunc_clickHandler});
+    helpStrip = add<HelpStrip>({.frame = {0, 754}}, Theme::OnTap{this, &MainLayer::btnFunc_clickHandler});
     quickBand =
         add<QuickBindForm>({.name = "quickBand", .visible = false}, Theme::OnTap{this, &MainLayer::openRegistration});
     addRegistration();

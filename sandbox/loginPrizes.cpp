@@ -4,8 +4,7 @@
 #include "model/records/PlayerRecords.h"
 #include "net/NoticeMessages.h"
 #include "net/PrizeMessages.h"
-#include "sandbox/bag.h"
-#include "sandbox/cards.h"
+#include "sandbox/reward.h"
 
 #include <QDateTime>
 
@@ -80,10 +79,7 @@ void claim(Call& call, int campaign, int day) {
     if (campaign != campaignId || stateOf(streak, day) != Due)
         return call.tip("这份奖励现在不能领取");
     streak.claimed.insert(day);
-    if (prize.number("card") != 0)
-        grantCard(call, prize.number("card"));
-    else
-        giveItem(call, prize.number("item"), prize.number("count"));
+    grant(call, {.itemId = prize.number("item"), .count = prize.number("count"), .cardId = prize.number("card")});
     call.send(GC_CONTINUOUSLY_PRIZE_GET_SUCCESS, campaignId, "");
 }
 

@@ -32,6 +32,5 @@ art("gameAssets/gameUI/selected.png", 100, 104,
 
 art("gameAssets/panel/main/bullet-bg.png", 545, 28, rect(0, 0, 545, 28, { "#02081299", r = 14 }))
 
-art("gameAssets/panel/main/petStrip.png", 640, 110,
-    rect(0, 2, 640, 106, across("#04122400", "#041224a0 0.12", "#041224a0 0.88", "#04122400")),
-    each({ 1, 107 }, function(y) return rect(0, y, 640, 2, across("#d9a44100", "#ffe9a8", "#d9a44100")) end))
+art("gameAssets/panel/main/petStrip.png", 640, 110, rect(0, 0, 640, 108, linear("#06224ae8", "#0c4a88c8")),
+    rect(0, 0, 640, 12, linear("#00081890", "#00081800")), rect(0, 107, 640, 2.5, kit.paint.brass))

@@ -19,8 +19,8 @@ local wing = fx({ bevel = 2, outline = { "#3b2310", 1.2 }, shadow = 3 }, times(6
     return place({ x = 206, y = 132, rotate = -6 + i * 9 },
         path({ "M0 0Q", -50 - i * 4, -26, -96 - i * 9, -6, "Q", -60, 16, 0, 10, "Z" }, kit.paint.gold))
 end))
-main("levelUp", 480, 240, mirrored(240, wing), kit.medallion(240, 96, 76, C.blue), kit.ropeRing(240, 96, 62, 5),
-    kit.icon("hat", 240, 90, 104), kit.ribbon(60, 146, 360, 84), kit.title("等级提升", 240, 180, 42),
+main("levelUp", 480, 240, mirrored(240, wing), kit.medallion(240, 96, 76, C.red), kit.ropeRing(240, 96, 62, 5),
+    kit.icon("anchor", 240, 92, 96), kit.ribbon(60, 146, 360, 84), kit.title("等级提升", 240, 180, 42),
     kit.sparkle(150, 36, 14), kit.sparkle(338, 26, 10), kit.sparkle(392, 120, 12))
 
 main("loginReward", 548, 184, kit.well(0, 0, 548, 184, 14), kit.rays(82, 92, 88, "#ffd873a0"),

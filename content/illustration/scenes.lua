@@ -66,7 +66,7 @@ end
 --- The harbour with all that matters between the home screen's menus.
 function scenes.homePort()
     local view = seascape("day", WIDTH, HEIGHT, 450, "home")
-    view.sun, view.lightX = { 0.56, 0.62 }, WIDTH * 0.56
+    view.sun, view.lightX = { 0.43, 0.7 }, WIDTH * 0.43
     view.seaColours = { "#58cfd8", "#06407c" }
     return { view:sky(), view:land(150, 520, 62, 4, 0.4), view:sea(),
         convoy(view, mix("#2c5580", view.haze, 0.35), { { 516, 0.1 } }),

@@ -47,7 +47,7 @@ void PlayerInfoFace::createChildren() {
     greenbar = add(Theme::picture(Skin::embedded("barFillGreen").sliced(BAR_BORDER)),
                    {.name = "greenbar", .frame = EXP_FILL, .visible = false});
     exp = add(Theme::label({}, Theme::hint.colored(Theme::white).withOutline().centered()),
-              {.name = "exp", .frame = {EXP_TRACK.x, EXP_TRACK.y - 1, EXP_TRACK.width}});
+              {.name = "exp", .frame = {EXP_TRACK.x, EXP_TRACK.y + 1, EXP_TRACK.width}});
     gold = addFigure("gold", {334, 14});
     diamond = addFigure("diamond", {334, 57});
     vim = addFigure("vim", {508, 14});

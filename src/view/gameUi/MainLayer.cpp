@@ -71,7 +71,7 @@ void MainLayer::createChildren() {
 
     add(Theme::screenBackground("Art('gameAssets/panel/main/harbour.jpg')"));
     add<PlayerInfoFace>();
-    add<PetListFace>({.name = "petlist", .frame = {0, 134}})
+    add<PetListFace>({.name = "petlist", .frame = {0, 130}})
         ->addEventListener(ClickPetListEvent::CLICK_PET_LIST, this, &MainLayer::onPetTapped);
     add<DataGroup>({.name = "pushFunc", .frame = {0, 624, Theme::screen.width}}, Layout::horizontal(24, HAlign::Center))
         ->rows<ButtonItemRender>()

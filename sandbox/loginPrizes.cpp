@@ -3,6 +3,7 @@
 #include "model/ids/MonthConfig.h"
 #include "model/records/PlayerRecords.h"
 #include "net/NoticeMessages.h"
+#include "net/PlayerMessages.h"
 #include "net/PrizeMessages.h"
 #include "sandbox/reward.h"
 
@@ -55,6 +56,8 @@ void sendPrizes(Call& call) {
 }
 
 void countSignIn(Call& call) {
+    if (call.playerId() == 0)
+        return; // refused
     Streak& streak = call.state<Streak>();
     const qint64 day = today(call).toJulianDay();
     const qint64 daysAway = day - std::exchange(streak.lastDay, day);
@@ -86,7 +89,7 @@ void claim(Call& call, int campaign, int day) {
 } // namespace
 
 void serveLoginPrizes(Routes& routes) {
-    routes.onEnterWorld(countSignIn);
+    routes.onAnonymous(CG_PUBLIC_PLAYER_LOGIN, countSignIn);
     // The pop-up misses what is sent before it exists. It is made together with the notice strip, which polls at once.
     routes.on(CG_SYSTEM_NOTICE, offerPrizes);
     routes.on(CG_CONTINUOUSLY_PRIZE_GET, claim);

@@ -87,6 +87,7 @@ TEST_F(Home, EachMenuButtonTellsTheServerAndMovesTheMarker) {
         {Func::ARRAY, {Func::ARRAY}, NOWHERE},
         {Func::MALL, {Func::MALL}, 0},
         {Func::WISH, {Func::WISH}, NOWHERE},
+        {999, {999}, NOWHERE},
         {Func::GAME_SET, {Func::GAME_SET}, NOWHERE},
         {Func::CLIMB, {}, NOWHERE},
         {Func::POWERENEMY_DOING, {Func::POWERENEMY_DOING}, NOWHERE},

@@ -5,6 +5,7 @@
 #include "sandbox/bag.h"
 #include "sandbox/player.h"
 #include "tests/scenario/Scenario.h"
+#include "tests/support/sandbox/BareClient.h"
 
 namespace brisko::test {
 namespace {
@@ -138,11 +139,8 @@ TEST_F(Overlay, ProtectionOffersEitherUseOrPurchase) {
 
 TEST_F(Overlay, ASecondDayBringsPrizesThatAreClaimedOnce) {
     hold(RUM, 0);
-    asPlayer([](Call& call) {
-        for (const auto& enter : call.world.routes.enterWorld)
-            enter(call);
-        *call.world.switches.fixedTime += DAY;
-    });
+    BareClient(server).signIn(ACCOUNT);
+    server.edit([](sandbox::World& world) { *world.switches.fixedTime += DAY; });
     enterWorld();
     EXPECT_EQ(textOf("loginInfo"), "已连续登录2天，累计登录2天");
     tap("rewardGroup > bg#2");

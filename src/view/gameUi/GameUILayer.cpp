@@ -74,7 +74,7 @@ void GameUILayer::renderMainFunc(ButtonItemRender& button) {
     const Shared<GameFuncInfo> entry = FunctionButton::entryOf(button);
     if (!entry)
         return;
-    FunctionButton::dress(button, ResourcePath::getMainGameFuncEmbedPath(GameFuncType::getString(entry->funID)));
+    FunctionButton::dress(button, ResourcePath::getMainGameFuncEmbedPath(FunctionButton::menuText(*entry)));
     button.addEventListener(MouseEvent::MOUSE_DOWN, this, &GameUILayer::onButtonPressed);
     if (std::ranges::none_of(buttons_, [&](const auto& known) { return known.get() == &button; }))
         buttons_.emplace_back(&button);

@@ -4,7 +4,6 @@
 #include "components/RenderHelpButtomItemRender.h"
 #include "components/Theme.h"
 #include "model/config/IOSAccountModelLocator.h"
-#include "model/ids/GameFuncType.h"
 #include "model/player/GameFuncModelLocator.h"
 #include "services/ResourcePath.h"
 #include "view/gameUi/FunctionButton.h"
@@ -43,7 +42,7 @@ void HelpStrip::renderHelpFunc(RenderHelpButtomItemRender& button) {
     if (!entry)
         return;
     button.setToggle(false);
-    FunctionButton::dress(button, ResourcePath::getHelpGameFuncEmbedPath(GameFuncType::getString(entry->funID)));
+    FunctionButton::dress(button, ResourcePath::getHelpGameFuncEmbedPath(FunctionButton::menuText(*entry)));
     button.addEventListener(MouseEvent::CLICK, onButton_);
     button.setVisible(entry->funcName != "公告" || !IOSAccountModelLocator::getInstance().currentClientIsChecking);
     applyBadges(button);

@@ -107,7 +107,7 @@ void MainLayer::handleResponder(const Notice& notice) {
 
 void MainLayer::renderPushFunc(ButtonItemRender& button) {
     if (const auto entry = FunctionButton::entryOf(button))
-        renderPressed(button, ResourcePath::getPushGameFuncEmbedPath(GameFuncType::getString(entry->funID)));
+        renderPressed(button, ResourcePath::getPushGameFuncEmbedPath(FunctionButton::menuText(*entry)));
 }
 
 void MainLayer::renderSignFunc(ButtonItemRender& button) {

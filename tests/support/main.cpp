@@ -16,6 +16,10 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+// The sanitizer guesses where thread-local blocks lie, and a wrong guess crashes its leak check at exit.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }

@@ -7,7 +7,7 @@ art("taskAssets/shade.png", 640, 960, rect(0, 0, 640, 960, alpha(C.abyss, 0.45))
     rect(0, 130, 640, 64, alpha(C.abyss, 0.75)), rect(0, 192, 640, 4, kit.paint.brass),
     rect(0, 196, 640, 14, linear("#000000a0", "#00000000")))
 
-art("taskAssets/worldButton.png", 176, 62, kit.button(0, 0, 176, 62, "#b9791c"), kit.icon("map", 28, 29, 40))
+art("taskAssets/worldButton.png", 176, 62, kit.button(0, 0, 176, 62, "#b9791c"), kit.icon("map", 28, 29, 34))
 
 --- It lies over the row's panorama, which shows through from the top down to 196.
 local function rowFrame(name, cloth, rim)

@@ -24,7 +24,7 @@ local WATERS = {
 }
 
 local BOSSES = {
-    [9001] = function() return sized(340, 172, 0.6, monsters.crab()) end,
+    [9001] = function() return sized(340, 180, 0.52, monsters.crab()) end,
     [9002] = function() return sized(340, 176, 0.5, facingLeft(fleet.ghost())) end,
     [9003] = function() return sized(340, 184, 0.52, monsters.serpent()) end,
     [9004] = function() return sized(346, 92, 0.56, monsters.deadCaptain()) end,

@@ -27,8 +27,8 @@ end
 -- By weather: the colour of a city's land, what grows on it, and its town, which stands on the origin.
 local REGIONS = {
     dawn = { land = "#9cc468", wood = "#3f8a48", rock = "#a09478", town = function()
-        return { tower(-8, -26, 11, 40, "#e6d8bc", "#2f6f7c"), flag(-8, -88, C.red),
-            sized(44, -14, 0.32, buildings.lighthouse()),
+        return { tower(-8, -22, 11, 34, "#e6d8bc", "#2f6f7c"), flag(-8, -80, C.red),
+            sized(38, -12, 0.29, buildings.lighthouse()),
             each({ { -40, -24 }, { 16, -22 }, { -50, -6 }, { -20, -6 }, { 12, -4 } }, function(spot)
                 return fx({ outline = 1 }, buildings.house(random, spot[1], spot[2] - 6, 0.52))
             end) }
@@ -68,8 +68,10 @@ for _, city in ipairs(cities) do
         kit.parchment(23, 109, 104, 35), kit.frame(21, 107, 108, 39, { r = 8, width = 3 })))
 end
 
-for name, look in pairs { ["锁"] = { "lock", C.slate }, ["正在攻击"] = { "swords", C.red }, ["占领"] = { "check", "#1d6a3c" } } do
-    art("worldMapAssets/" .. name .. ".png", 46, 46, kit.medallion(23, 22, 21, look[2]), kit.icon(look[1], 23, 22, 26))
+local BADGES = { ["锁"] = { "lock", C.slate }, ["正在攻击"] = { "cannon", C.orange },
+    ["占领"] = { "check", "#1d6a3c" } }
+for name, look in pairs(BADGES) do
+    art("worldMapAssets/" .. name .. ".png", 40, 40, kit.medallion(20, 19, 19, look[2]), kit.icon(look[1], 20, 19, 24))
 end
 
 art("worldMapAssets/home.png", 120, 110, ellipse(60, 98, 58, 9, "#ffffff90"),
@@ -117,7 +119,7 @@ local islands = each(cities, function(city)
     return { x = town[1] + (town[1] < WIDTH / 2 and -56 or 56), y = town[2] + 6, rx = 178, ry = 122, town = town,
         region = REGIONS[city.weather] }
 end)
-for _, islet in ipairs { { 590, 210, 34, "dawn" }, { 60, 420, 38, "tropic" }, { 330, 520, 22, "tropic" },
+for _, islet in ipairs { { 590, 210, 34, "dawn" }, { 60, 420, 38, "tropic" },
     { 586, 640, 40, "mist" }, { 70, 900, 36, "aurora" }, { 290, 770, 20, "aurora" }, { 420, 1220, 28, "sunset" } } do
     islands[#islands + 1] = { x = islet[1], y = islet[2], rx = islet[3] * 1.25, ry = islet[3], region = REGIONS[islet[4]] }
 end
@@ -173,7 +175,7 @@ local function margin()
 end
 
 art("worldMapAssets/chart.jpg", WIDTH, HEIGHT, fx({ grain = { 0.05, 50, 40 } }, sea()), each(islands, land), route(),
-    seaName("晨曦海", 232, 392, -8), seaName("迷雾海峡", 440, 590, 8), seaName("极光洋", 196, 850, -6),
+    seaName("晨曦海", 206, 392, -8), seaName("迷雾海峡", 440, 590, 8), seaName("极光洋", 196, 850, -6),
     afloat(452, 690, 0.22, monsters.serpent()), afloat(548, 1262, 0.24, monsters.kraken()),
     afloat(214, 470, 0.15, ships.fleet.greenfinch()), afloat(130, 808, 0.15, ships.fleet.frostfang()),
     fx({ shadow = 3 }, at(520, 1090, circle(0, 0, 58, pen("#f6e8c0", 6, { dash = "4,5", cap = "butt" })),

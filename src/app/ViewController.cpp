@@ -3,10 +3,13 @@
 #include "shell/ViewManager.h"
 #include "view/bag/ItemLayer.h"
 #include "view/cards/CardLayer.h"
+#include "view/climb/ClimbLayer.h"
 #include "view/friend/FriendLayer.h"
 #include "view/gameUi/MainLayer.h"
 #include "view/identify/CardIdentifyLayer.h"
 #include "view/mall/MallLayer.h"
+#include "view/task/TaskLayer.h"
+#include "view/world/WorldLayer.h"
 
 namespace brisko {
 
@@ -16,6 +19,9 @@ void ViewController::regiestView(int type, DisplayClass screen) {
 
 void ViewController::initController() {
     regiestView(ViewType::MAIN, classOf<MainLayer>);
+    regiestView(ViewType::TASK, classOf<TaskLayer>);
+    regiestView(ViewType::WORLDSCENE, classOf<WorldLayer>);
+    regiestView(ViewType::CLIMB, classOf<ClimbLayer>);
     regiestView(ViewType::BAG_ITEM, classOf<ItemLayer>);
     regiestView(ViewType::FRIEND, classOf<FriendLayer>);
     regiestView(ViewType::CARD, classOf<CardLayer>);

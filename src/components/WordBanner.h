@@ -18,6 +18,9 @@ public:
     WordBanner(const QString& artFolder, const QString& stayCaption, const QString& nextCaption)
         : artFolder_(artFolder), stayCaption_(stayCaption), nextCaption_(nextCaption) {}
 
+    /// There is nothing to release.
+    void clear() {}
+
     Button* stayBT = nullptr;
     Button* nextBT = nullptr;
 

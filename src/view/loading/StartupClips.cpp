@@ -5,6 +5,7 @@
 #include "platform/device/DeviceFacts.h"
 #include "view/battle/MultiBattle.h"
 #include "view/battle/SingleBattle.h"
+#include "view/climb/ClimbDetail.h"
 #include "view/gashapon/GashaponPanel.h"
 
 namespace brisko {
@@ -33,6 +34,8 @@ const std::vector<StartupClip>& startupClips() {
         {"fight", "fight", "fight1", fillCropped<SingleBattle::ANIM_FIGHT, MultiBattle::ANIM_FIGHT>},
         {"砸蛋", "zadan", "zadan1", fillCropped<GashaponPanel::ANIM_ZADAN>},
         {"pk", "pk", "pk", fillCropped<SingleBattle::ANIM_PK, MultiBattle::ANIM_PK>},
+        {"bomb", "bomb", "bomb",
+         [](const MovieClip& clip) { ClimbDetail::simpleClip = make<SimpleClip>(clip.instantiate()); }},
     };
     return clips;
 }

@@ -1,0 +1,167 @@
+#include "view/task/GiveCardAni.h"
+
+#include "components/Theme.h"
+#include "components/cards/CardPic.h"
+#include "components/cards/TreasureDetail.h"
+#include "framework/log/Logger.h"
+#include "framework/mvc/EventBus.h"
+#include "model/ApplicationCMD.h"
+#include "model/records/AdventureRecords.h"
+#include "model/records/ShopRecords.h"
+#include "platform/time/Scheduler.h"
+#include "platform/tween/Tween.h"
+#include "services/sound/SoundManager.h"
+#include "shell/AppLoader.h"
+
+namespace brisko {
+
+namespace {
+
+constexpr Milliseconds BOX_DELAY = 300;
+constexpr Milliseconds STAMP_DELAY = 300;
+constexpr double JOLT_SECONDS = 0.05;
+constexpr double FAINT_HINT = 0.2;
+
+constexpr QPointF BOX_CENTRE{320, 560};
+constexpr QPointF CARD_CENTRE{320, 440};
+
+void trace(const char* step) {
+    Logger::getLogger("givecardani").debug(step);
+}
+
+} // namespace
+
+Shared<BagItemInfo> createItemReward(const ItemRewardInfoData& reward) {
+    auto item = std::make_shared<BagItemInfo>();
+    item->showLevel = reward.level;
+    item->bigItemIcon = reward.largeIcon;
+    item->itemName = reward.name;
+    item->itemDesc = reward.description;
+    return item;
+}
+
+GiveCardAni& GiveCardAni::shared() {
+    return *AppLoader::animationIn<GiveCardAni>(AppLoader::getInstance().con1);
+}
+
+void GiveCardAni::createChildren() {
+    setActualSize(Theme::screen.width, Theme::screen.height);
+    add(Theme::screenBackground("Art('taskAssets/givecardani/background.jpg')"));
+    box1 = addPivoted("box1", "box1", BOX_CENTRE);
+    box2 = addPivoted("box2", "box2", BOX_CENTRE);
+    cardrotation = addPivoted("cardrotation", "card", CARD_CENTRE);
+    cardinfo = add<CardPicNew>({.name = "cardinfo", .frame = {100, 160}});
+    treasureinfo = add<TreasureDetail>({.name = "treasureinfo", .frame = {100, 160}});
+    getcard = addPivoted("getcard", "stamp", {536, 492});
+    touchclose = add(Theme::picture("Art('taskAssets/givecardani/hint.png')"),
+                     {.name = "touchclose", .frame = {120, 820}, .visible = false});
+    mask1 = add(Theme::mask(), {.name = "mask1", .alpha = 0});
+
+    mask1->addEventListener(MouseEvent::CLICK, this, &GiveCardAni::close);
+    rewind();
+}
+
+Group* GiveCardAni::addPivoted(const char* name, const char* picture, QPointF centre) {
+    auto* pivot = add<Group>({.name = name, .frame = {centre.x(), centre.y(), 0, 0}});
+    pivot->add(Theme::picture(QStringLiteral("Art('taskAssets/givecardani/%1.png')").arg(QLatin1String(picture))),
+               {.horizontalCenter = 0, .verticalCenter = 0});
+    return pivot;
+}
+
+void GiveCardAni::creationCompleteHandler() {
+    pulseHint(FAINT_HINT, 1);
+}
+
+void GiveCardAni::pulseHint(double alpha, double seconds) {
+    Tween::to(touchclose, seconds, {.alpha = alpha}).then(this, [this, alpha] {
+        pulseHint(alpha < 1 ? 1 : FAINT_HINT, 0.5);
+    });
+}
+
+void GiveCardAni::reveal(const Shared<CardData>& card) {
+    showOverlay();
+    setCardInfo(card);
+}
+
+void GiveCardAni::reveal(const Shared<BagItemInfo>& item) {
+    showOverlay();
+    setTreasueInfo(item);
+}
+
+void GiveCardAni::setCardInfo(const Shared<CardData>& card) {
+    aniType_ = AniType::Card;
+    cardinfo->show(card, 0);
+    cardinfo->setVisible(false);
+}
+
+void GiveCardAni::setTreasueInfo(const Shared<BagItemInfo>& item) {
+    aniType_ = AniType::Item;
+    treasureinfo->setData(item);
+    treasureinfo->setVisible(false);
+}
+
+void GiveCardAni::showOverlay() {
+    AppLoader& loader = AppLoader::getInstance();
+    loader.openReveal(loader.con1);
+    setVisible(true);
+    rewind();
+    Scheduler::callLater(BOX_DELAY, {this, &GiveCardAni::showBox2_1});
+}
+
+void GiveCardAni::close() {
+    AppLoader& loader = AppLoader::getInstance();
+    rewind();
+    loader.closeReveal(loader.con1);
+    EventBus::dispatch(ApplicationCMD::REWARD_NEXT);
+}
+
+void GiveCardAni::rewind() {
+    Scheduler::cancelAll(this);
+    for (Component* part :
+         std::initializer_list<Component*>{box2, cardrotation, cardinfo, treasureinfo, getcard, mask1}) {
+        Tween::killTweensOf(part);
+        part->setVisible(false);
+    }
+    box1->setVisible(true);
+}
+
+void GiveCardAni::showBox2_1() {
+    trace("showBox2_1");
+    box1->setVisible(false);
+    box2->setVisible(true);
+    SoundManager::getInstance().playEffectSound("openBox.mp3");
+    Tween::to(box2, JOLT_SECONDS, {.scale = 1.2}).then(this, &GiveCardAni::showBox2_2);
+}
+
+void GiveCardAni::showBox2_2() {
+    trace("showBox2_2");
+    Tween::to(box2, JOLT_SECONDS, {.scale = 1}).then(this, &GiveCardAni::cardRise);
+}
+
+void GiveCardAni::cardRise() {
+    trace("cardRise");
+    cardrotation->setVisible(true);
+    cardrotation->setScale(0.5);
+    Tween::to(cardrotation, 0.5, {.scale = 1.5, .rotationY = cardrotation->rotationY() + 540})
+        .then(this, &GiveCardAni::showCard);
+}
+
+void GiveCardAni::showCard() {
+    cardrotation->setVisible(false);
+    trace("show card");
+    cardinfo->setVisible(aniType_ == AniType::Card);
+    treasureinfo->setVisible(aniType_ == AniType::Item);
+    box2->setVisible(false);
+    Scheduler::callLater(STAMP_DELAY, {this, &GiveCardAni::stamp});
+}
+
+void GiveCardAni::stamp() {
+    getcard->setVisible(true);
+    getcard->setRotation(30);
+    getcard->setScale(3);
+    Tween::to(getcard, 0.5, {.scale = 1});
+    touchclose->setVisible(true);
+    mask1->setVisible(true);
+}
+
+} // namespace brisko

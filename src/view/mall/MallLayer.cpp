@@ -2,6 +2,7 @@
 
 #include "components/PlayerInfoFace.h"
 #include "components/Theme.h"
+#include "framework/ui/core/Style.h"
 #include "model/config/IOSGameConfig.h"
 #include "model/ids/GameFuncType.h"
 #include "model/ids/MallType.h"
@@ -40,6 +41,8 @@ void MallLayer::createChildren() {
     add(Theme::mask(), {.touchable = false, .alpha = 0.8});
     add<PlayerInfoFace>({.frame = Theme::headerArea});
     tabList = add(Theme::tabBar(captions, {this, &MallLayer::showTab}), {.name = "tabList", .frame = {0, 130, 488}});
+    for (int tab = 0; tab < captions.size(); ++tab)
+        tabList->rowAt<Button>(tab)->setStylekind(Style::SHOW_STYLEKIND_BASETEXT);
     add(Theme::pictureButton(QStringLiteral("Art('mallAssets/recharge.png')"), {this, &MallLayer::openRecharge}),
         {.name = "recharge", .frame = {486, 134}});
     mall = add<MallPanel>({.name = "mall", .frame = MallTab::AREA, .visible = false});

@@ -17,7 +17,7 @@ void GiveCardAni3::createChildren() {
     CardReveal::createChildren();
     box1 = addPivoted("box1", "box.png");
     box2 = addPivoted("box2", "boxOpen.png");
-    getcard = addPivoted("getcard", "seal.png", {500, 140});
+    getcard = addPivoted("getcard", "seal.png", {474, 100});
     addTapArea();
     // The card rises out of the box.
     setChildIndex(box2, 1);

@@ -65,8 +65,9 @@ void countSignIn(Call& call) {
         return;
     streak.daysInARow = daysAway == 1 ? streak.daysInARow + 1 : 1;
     ++streak.daysInAll;
-    // A newcomer's first day belongs to the tutorial; its prize waits.
-    streak.toBeOffered = streak.daysInAll > 1 && std::ranges::any_of(call.table("loginPrizes"), [&](const Row& prize) {
+    // The prizes wait until the first day is over and the player has gained experience, so never hide the tutorial.
+    const bool settledIn = streak.daysInAll > 1 && (call.role().level > 1 || call.role().exp > 0);
+    streak.toBeOffered = settledIn && std::ranges::any_of(call.table("loginPrizes"), [&](const Row& prize) {
                              return stateOf(streak, prize.number("id")) == Due;
                          });
 }

@@ -39,7 +39,12 @@ protected:
     static void goHome() { tap("mainFunc > 首页"); }
     static bool enabled(const QString& button) { return find<Button>(button).enabled(); }
 
+    /// With a role that is spared the first card and the tutorial.
     void enterWithQuickAccount() {
+        server.replace(CG_CREATE_ROLE_SPREAD, [](Call& call, QString name, auto...) {
+            call.role().name = name;
+            call.send(GC_ROLE_LIST, 1);
+        });
         launch();
         tap("quickLoginBtn", 5000);
         fill("nameInput", "快枪手");

@@ -139,6 +139,7 @@ TEST_F(Overlay, ProtectionOffersEitherUseOrPurchase) {
 
 TEST_F(Overlay, ASecondDayBringsPrizesThatAreClaimedOnce) {
     hold(RUM, 0);
+    asPlayer([](Call& call) { call.role().exp = 10; });
     BareClient(server).signIn(ACCOUNT);
     server.edit([](sandbox::World& world) { *world.switches.fixedTime += DAY; });
     enterWorld();

@@ -7,9 +7,12 @@
 #include "view/friend/FriendLayer.h"
 #include "view/gameUi/MainLayer.h"
 #include "view/identify/CardIdentifyLayer.h"
+#include "view/info/InfoLayer.h"
 #include "view/mall/MallLayer.h"
 #include "view/task/TaskLayer.h"
 #include "view/world/WorldLayer.h"
+#include "view/rank/RankLayer.h"
+#include "view/spreader/SpreaderPanel.h"
 
 namespace brisko {
 
@@ -27,6 +30,9 @@ void ViewController::initController() {
     regiestView(ViewType::CARD, classOf<CardLayer>);
     regiestView(ViewType::JUDGE, classOf<CardIdentifyLayer>);
     regiestView(ViewType::MALL, classOf<MallLayer>);
+    regiestView(ViewType::INFO, classOf<InfoLayer>);
+    regiestView(ViewType::RANK, classOf<RankLayer>);
+    regiestView(ViewType::POPULARIZE, classOf<SpreaderPanel>);
 }
 
 } // namespace brisko

@@ -1,0 +1,50 @@
+#include "view/info/InfoPanel.h"
+
+#include "components/PagedList.h"
+#include "components/Placard.h"
+#include "components/Theme.h"
+#include "model/locale/LocaleManager.h"
+#include "net/MessageMessages.h"
+#include "view/info/InfoItemRender.h"
+
+namespace brisko {
+namespace {
+
+/// A list of no more rows than this goes back to its top when it loses one.
+constexpr int ROWS_IN_SIGHT = 3;
+
+} // namespace
+
+void InfoPanel::createChildren() {
+    pages_ =
+        add<PagedList>({.frame = Theme::listArea}, "infoList", PagedList::PageRequest(this, &InfoPanel::askForPage));
+    pages_->list->rows<InfoItemRender>();
+    pages_->emptyGroup->add<Placard>({.name = "groupNoInfoShow"}, "bottle", tr("info.noInfoTips"))
+        ->text->setName("txtNoInfoTips");
+}
+
+void InfoPanel::askForPage(int start) const {
+    MessageCGMessage::CG_QUERY_MESSAGE_LIST(type_, start);
+}
+
+void InfoPanel::clear() {
+    refreshed_ = false;
+    pages_->clear();
+}
+
+void InfoPanel::refresh(int total, const List<MessageEntity>& rows) {
+    refreshed_ = true;
+    pages_->append(total, rows);
+}
+
+void InfoPanel::deleteInfo(Long id) {
+    if (pages_->loaded() == 0)
+        return;
+    if (pages_->loaded() <= ROWS_IN_SIGHT)
+        pages_->scrollToTop();
+    pages_->removeFirst(&MessageEntity::id, id);
+    if (pages_->loaded() == 0 && !pages_->offersMore())
+        pages_->showEmpty();
+}
+
+} // namespace brisko

@@ -24,7 +24,7 @@ public:
     /// The rows already shown stay as they are. A `total` of 0 or less drops them, and shows the empty group.
     template <class Record>
     void append(int total, const std::vector<std::shared_ptr<Record>>& page) {
-        appendItems(total, {page.begin(), page.end()});
+        appendItems(total, std::vector<ListItem>(page.begin(), page.end()));
     }
 
     /// Removes the first record whose `field` holds `value`, if there is one.

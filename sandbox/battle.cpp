@@ -6,6 +6,7 @@
 #include "net/BattleMessages.h"
 #include "net/BattleReportKeys.h"
 #include "platform/io/Json.h"
+#include "sandbox/lineup.h"
 
 #include <numeric>
 
@@ -171,7 +172,14 @@ Fleet fleet(Call& call, const QString& name, int level, const std::vector<int>& 
 }
 
 Fleet ownFleet(Call& call) {
-    return fleet(call, call.role().name, call.role().level, {1011, 1002, 1006, 1102, 1010});
+    Fleet own{call.role().name, call.role().level};
+    for (const auto& [card, figures] : lineupMembers(call)) {
+        const int skillId =
+            call.table("cards").row(card.skillModelId ? card.skillModelId : card.modelId).number("skillId");
+        own.fighters.push_back(
+            {modelOf(call, card).text("name"), card.modelId, figures.attack, figures.armor, figures.health, skillId});
+    }
+    return own;
 }
 
 bool outguns(Call& call, const Fleet& enemy) {

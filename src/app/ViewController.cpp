@@ -8,6 +8,7 @@
 #include "view/gameUi/MainLayer.h"
 #include "view/identify/CardIdentifyLayer.h"
 #include "view/info/InfoLayer.h"
+#include "view/lineup/ArrayLayer.h"
 #include "view/mall/MallLayer.h"
 #include "view/task/TaskLayer.h"
 #include "view/world/WorldLayer.h"
@@ -25,6 +26,7 @@ void ViewController::initController() {
     regiestView(ViewType::TASK, classOf<TaskLayer>);
     regiestView(ViewType::WORLDSCENE, classOf<WorldLayer>);
     regiestView(ViewType::CLIMB, classOf<ClimbLayer>);
+    regiestView(ViewType::ARRAY, classOf<ArrayLayer>);
     regiestView(ViewType::BAG_ITEM, classOf<ItemLayer>);
     regiestView(ViewType::FRIEND, classOf<FriendLayer>);
     regiestView(ViewType::CARD, classOf<CardLayer>);

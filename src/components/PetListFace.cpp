@@ -6,20 +6,21 @@
 #include "model/ApplicationCMD.h"
 #include "services/ResourcePath.h"
 
+#include <algorithm>
+
 namespace brisko {
 namespace {
 
 constexpr double SLOT_SIZE = 90;
-constexpr double ARROW_STEP = 240;
 
 } // namespace
 
 void PetListFace::createChildren() {
     setActualSize(SIZE.width(), SIZE.height());
     add(Theme::picture("Art('gameAssets/panel/main/petStrip.png')"));
-    left = add(Theme::arrowButton(Theme::Arrow::Left, {this, [this] { scrollBy(-ARROW_STEP); }}),
+    left = add(Theme::arrowButton(Theme::Arrow::Left, {this, [this] { scrollBy(-arrowStep_); }}),
                {.name = "left", .frame = {6, 23}});
-    right = add(Theme::arrowButton(Theme::Arrow::Right, {this, [this] { scrollBy(ARROW_STEP); }}),
+    right = add(Theme::arrowButton(Theme::Arrow::Right, {this, [this] { scrollBy(arrowStep_); }}),
                 {.name = "right", .frame = {570, 23}});
     petScroller = add<QuibScroller>({.name = "petScroller", .frame = {78, 10, 484, SLOT_SIZE}});
     petList = petScroller->add(Theme::strip(), {.name = "petList"})
@@ -50,14 +51,39 @@ void PetListFace::showSlots(const std::vector<QString>& icons) {
     petList->setItems(icons);
     petList->validateNow();
     petScroller->validateNow();
+    placeMark();
     updateArrows();
 }
 
 void PetListFace::drawSlot(ImageButtonItemRender& slot) {
     const auto icon = slot.data().as<QString>();
     slot.setActualSize(SLOT_SIZE, SLOT_SIZE);
-    slot.setCustomName("武将栏");
     slot.setImageUri(icon.isEmpty() ? "Art('cardAssets/array/空白装备.png')" : ResourcePath::getSmallCard(icon));
+    dressSlot(slot);
+}
+
+void PetListFace::dressSlot(ImageButtonItemRender& slot) {
+    slot.setCustomName("武将栏");
+}
+
+void PetListFace::markSlot(int index) {
+    if (!mark_)
+        mark_ = Theme::picture("Art('cardAssets/array/chosen.png')");
+    markMoved_ |= std::exchange(markedSlot_, index) != index;
+    placeMark();
+}
+
+void PetListFace::placeMark() {
+    if (!mark_)
+        return;
+    auto* slot = petList->rowAt<ImageButtonItemRender>(markedSlot_);
+    if (!slot)
+        return mark_->removeFromParent();
+    slot->addChild(mark_);
+    if (std::exchange(markMoved_, false)) {
+        petScroller->setHorizontalScrollPosition(std::clamp(petScroller->horizontalScrollPosition(),
+                                                            slot->x() + SLOT_SIZE - petScroller->width(), slot->x()));
+    }
 }
 
 void PetListFace::onListTapped(MouseEvent& event) {

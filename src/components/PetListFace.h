@@ -21,6 +21,12 @@ class PetListFace : public Group, public IResponder {
 public:
     static constexpr QSizeF SIZE{640, 110};
 
+    /// A tap on an arrow scrolls by `arrowStep` pixels.
+    explicit PetListFace(double arrowStep = 240) : arrowStep_(arrowStep) {}
+
+    /// Frames that slot from now on, and scrolls to it if it is another than before.
+    void markSlot(int index);
+
     BusInterests listResponderinterests() const override;
     void handleResponder(const Notice& notice) override;
 
@@ -28,8 +34,12 @@ protected:
     void createChildren() override;
     void updateDisplayList() override;
 
-private:
     void showSlots(const std::vector<QString>& icons);
+    /// Runs each time a slot has been given its picture.
+    virtual void dressSlot(ImageButtonItemRender& slot);
+
+private:
+    void placeMark();
     void drawSlot(ImageButtonItemRender& slot);
     void onListTapped(MouseEvent& event);
     void scrollBy(double distance);
@@ -39,6 +49,10 @@ private:
     Button* right = nullptr;
     QuibScroller* petScroller = nullptr;
     DataGroup* petList = nullptr;
+    double arrowStep_;
+    Ref<Component> mark_;
+    int markedSlot_ = -1;
+    bool markMoved_ = false;
     ResponderMediator mediator_;
 };
 

@@ -4,6 +4,10 @@
 #include "model/ApplicationCMD.h"
 #include "model/cards/CardHelper.h"
 #include "net/CardMessages.h"
+#include "shell/GameSceneManager.h"
+#include "view/firstCard/CardCreateState.h"
+#include "view/firstCard/CardCreateState2.h"
+#include "view/gameworld/GameworldScene.h"
 
 namespace brisko {
 namespace {
@@ -28,6 +32,12 @@ void CardHandler::GC_STUFF_CARD_ENTITY_CLIENT_INFO(const List<CardEntityClientIn
                                                    const List<GrowthInfoData>& growths) {
     EventBus::dispatch(ApplicationCMD::GC_STUFF_CARD_ENTITY_CLIENT_INFO, CardHelper::wrapFirst(cards, growths),
                        firstFlag(newFlags));
+}
+
+void CardHandler::GC_INIT_RECOMMEND_CARD_LIST(const List<CardEntitySimpleClientInfo>& rows) {
+    CardCreateState::cardEntitySimpleClientInfo = CardCreateState2::cardEntitySimpleClientInfo = rows;
+    if (GameSceneManager::hasGameScene(GameSceneType::GAMEWORLD_SCENE))
+        GameSceneManager::getGameScene<GameworldScene>(GameSceneType::GAMEWORLD_SCENE, true)->cardCreateState->isShow();
 }
 
 void CardHandler::GC_SHOW_CARD_INFO_PANEL(const Shared<CardEntityClientInfo>& card, int newFlag,

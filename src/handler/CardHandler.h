@@ -12,6 +12,7 @@ struct CardHandler {
                                            const List<GrowthInfoData>& growths);
     static void GC_STUFF_CARD_ENTITY_CLIENT_INFO(const List<CardEntityClientInfo>& cards, const List<int>& newFlags,
                                                  const List<GrowthInfoData>& growths);
+    static void GC_INIT_RECOMMEND_CARD_LIST(const List<CardEntitySimpleClientInfo>& rows);
     static void GC_SHOW_CARD_INFO_PANEL(const Shared<CardEntityClientInfo>& card, int newFlag,
                                         const Shared<GrowthInfoData>& growth);
     static void GC_CARD_SACRIFICE_PROCESS(const Shared<CardEntityClientInfo>& before,

@@ -41,10 +41,12 @@ protected:
 
     /// With a role that is spared the first card and the tutorial.
     void enterWithQuickAccount() {
-        server.replace(CG_CREATE_ROLE_SPREAD, [](Call& call, QString name, auto...) {
+        const auto createRole = [](Call& call, QString name, auto...) {
             call.role().name = name;
             call.send(GC_ROLE_LIST, 1);
-        });
+        };
+        server.replace(CG_CREATE_ROLE, createRole);
+        server.replace(CG_CREATE_ROLE_SPREAD, createRole);
         launch();
         tap("quickLoginBtn", 5000);
         fill("nameInput", "快枪手");

@@ -3,6 +3,7 @@
 #include "model/ids/CardTypes.h"
 #include "model/records/AdventureRecords.h"
 #include "model/records/CardRecords.h"
+#include "model/records/LineupRecords.h"
 #include "model/records/ShopRecords.h"
 
 namespace brisko {
@@ -116,6 +117,25 @@ Shared<CardEntityClientInfo> CardHelper::towerCardreward2cardentity(const TowerC
 
 Shared<CardEntityClientInfo> CardHelper::cardreward2cardentity(const CardRewardInfoData& reward) {
     return fromReward(reward);
+}
+
+Shared<CardEntityClientInfo> CardHelper::heroSlot2cardentity(const HeroSlotClientInfo& slot) {
+    return share(CardEntityClientInfo{
+        .type = CardKind::HERO,
+        .name = slot.heroName,
+        .description = slot.heroDescription,
+        .largeIcon = slot.heroLargeIconId,
+        .quality = slot.heroQuality,
+        .currentExp = slot.heroCurrentExp,
+        .levelExp = slot.heroLevelExp,
+        .level = slot.heroLevel,
+        .skillInfo = slot.skillInfo,
+        .heroAttribute = slot.heroAttribute,
+        .heroCountry = slot.heroCountry,
+        .attack = slot.attack,
+        .armor = slot.armor,
+        .health = slot.health,
+    });
 }
 
 Shared<CardData> CardHelper::wrap(Shared<CardEntityClientInfo> card, Shared<GrowthInfoData> growth) {

@@ -12,6 +12,8 @@ struct CardHelper {
     static Shared<CardEntityClientInfo> gashapon2cardentity(const GashaponResultInfo& result);
     static Shared<CardEntityClientInfo> towerCardreward2cardentity(const TowerCardRewardInfoData& reward);
     static Shared<CardEntityClientInfo> cardreward2cardentity(const CardRewardInfoData& reward);
+    /// The hero of a lineup slot, without its id.
+    static Shared<CardEntityClientInfo> heroSlot2cardentity(const HeroSlotClientInfo& slot);
 
     static Shared<CardData> wrap(Shared<CardEntityClientInfo> card, Shared<GrowthInfoData> growth = {});
     /// The first card with the first growth pair; null when either list is empty.

@@ -1,18 +1,17 @@
 #include "view/cards/CardLayer.h"
 
-#include "components/Confirm.h"
 #include "components/PlayerInfoFace.h"
 #include "components/Theme.h"
 #include "components/cards/CardList.h"
 #include "components/cards/SortPanel.h"
 #include "framework/net/HTTPService.h"
-#include "framework/ui/controls/Alert.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"
 #include "net/CardMessages.h"
 #include "shell/ViewManager.h"
 #include "view/cards/CardInfo.h"
 #include "view/cards/CardItemRender.h"
+#include "view/cards/Revival.h"
 
 namespace brisko {
 
@@ -46,7 +45,8 @@ BusInterests CardLayer::listResponderinterests() const {
 void CardLayer::handleResponder(const Notice& notice) {
     notice.on(ApplicationCMD::GC_CARD_ENTITY_LIST, this, &CardLayer::showPage);
     notice.on(ApplicationCMD::GC_CARD_ENTITY_CLIENT_INFO, this, &CardLayer::showCard);
-    notice.on(ApplicationCMD::GC_QUERY_RESURRECT_COST_RESPONSE, this, &CardLayer::offerRevival);
+    if (ViewManager::getInstance().currentView() == ViewType::CARD)
+        notice.on(ApplicationCMD::GC_QUERY_RESURRECT_COST_RESPONSE, offerRevival);
     notice.on(ApplicationCMD::GC_RESURRECT_HERO_RESULT, this, &CardLayer::showRevived);
 }
 
@@ -80,12 +80,6 @@ void CardLayer::showCount() {
 
 void CardLayer::showCard(const Shared<CardData>& card, int newFlag) {
     cardinfopanel->show(card, CardInfo::BAG, newFlag);
-}
-
-void CardLayer::offerRevival(int cost, Long cardId) {
-    if (ViewManager::getInstance().currentView() == ViewType::CARD)
-        confirm(tr("CardLayer.fuhuo", cost), tr("CardLayer.fuhuotitle"), Alert::OK, Alert::CANCEL,
-                {this, [cardId] { CG_RESURRECT_HERO(cardId); }});
 }
 
 void CardLayer::showRevived(Long cardId) {

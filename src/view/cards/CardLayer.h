@@ -29,7 +29,6 @@ private:
     void showPage(const List<CardEntitySimpleClientInfo>& page, int total, int start, int max);
     void showCount();
     void showCard(const Shared<CardData>& card, int newFlag);
-    void offerRevival(int cost, Long cardId);
     void showRevived(Long cardId);
 
     ResponderMediator mediator_;

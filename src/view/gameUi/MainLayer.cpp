@@ -27,6 +27,7 @@
 #include "view/gameUi/HelpStrip.h"
 #include "view/gameUi/QuickBindForm.h"
 #include "view/gameworld/GameworldScene.h"
+#include "view/lineup/ArrayLayer.h"
 #include "view/login/RegistrationForm.h"
 
 namespace brisko {
@@ -154,7 +155,8 @@ void MainLayer::finishOpening(int funcId) {
     pressBarButton(GameUILayer::NO_BUTTON);
 }
 
-void MainLayer::onPetTapped(ClickPetListEvent&) {
+void MainLayer::onPetTapped(ClickPetListEvent& event) {
+    ArrayLayer::instance().curIndex = event.index();
     pressBarButton(LINEUP_BUTTON);
 }
 

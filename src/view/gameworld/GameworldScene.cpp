@@ -23,7 +23,9 @@
 #include "view/battle/Result1.h"
 #include "view/battle/Result2.h"
 #include "view/cards/MaskCardInfo.h"
+#include "view/firstCard/CardCreateState2.h"
 #include "view/gameUi/GameUILayer.h"
+#include "view/guide/GuideLayer.h"
 
 namespace brisko {
 namespace {
@@ -49,11 +51,13 @@ void GameworldScene::createChildren() {
     ViewManager::getInstance().addEventListener(ViewManager::VIEW_CHANGED, backdrop, &BitmapImage::removeFromParent);
     gameUILayer = add<GameUILayer>({.name = "gameUILayer"});
     panelLayer = add<Component>({.name = "panelLayer"});
+    cardCreateState = add<CardCreateState2>({.name = "cardCreateState"});
     maskCardInfo = add<MaskCardInfo>({.name = "maskCardInfo"});
     maskImage = add<CountedMask>({.name = "maskImage"});
     result1 = add<Result1>({.name = "result1", .frame = {10, 310}});
     result2 = add<Result2>({.name = "result2"});
     report = add<Report>({.name = "report", .frame = {0, 50}});
+    guideLayer = add<GuideLayer>({.name = "guideLayer"});
 }
 
 void GameworldScene::init() {

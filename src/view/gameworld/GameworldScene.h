@@ -7,11 +7,13 @@
 
 namespace brisko {
 
+class CardCreateState2;
 class CountedMask;
 class Report;
 class Result1;
 class Result2;
 class GameUILayer;
+class GuideLayer;
 class MaskCardInfo;
 
 /// Hosts the game world for the rest of the run: the screens, and the overlays that lie above them all.
@@ -29,11 +31,13 @@ public:
     Component* viewHoldLayer = nullptr;
     GameUILayer* gameUILayer = nullptr;
     Component* panelLayer = nullptr;
+    CardCreateState2* cardCreateState = nullptr;
     MaskCardInfo* maskCardInfo = nullptr;
     CountedMask* maskImage = nullptr;
     Result1* result1 = nullptr;
     Result2* result2 = nullptr;
     Report* report = nullptr;
+    GuideLayer* guideLayer = nullptr;
 
 protected:
     void init() override;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "view/guide/GuideMask.h"
+
+namespace brisko {
+
+/// The topmost layer of the game world. It is shown and hidden by its one child.
+class GuideLayer : public Group {
+public:
+    GuideMask* _tourGuideMask = nullptr;
+
+protected:
+    void createChildren() override {
+        _tourGuideMask = add<GuideMask>({.name = "_tourGuideMask"});
+        _tourGuideMask->setVisible(false);
+    }
+};
+
+} // namespace brisko

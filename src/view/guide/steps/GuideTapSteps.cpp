@@ -1,0 +1,54 @@
+#include "view/guide/steps/GuideTapSteps.h"
+
+#include "framework/ui/core/Component.h"
+#include "platform/display/Stage.h"
+#include "platform/input/MouseEvent.h"
+
+namespace brisko {
+
+void GuideMouseClickStep::onLayout() {
+    drawHole();
+    drawHighlights();
+    showArrows();
+}
+
+void GuideMouseClickStep::onStart() {
+    showText();
+    Stage::getInstance().addEventListener(MouseEvent::CLICK, this, &GuideMouseClickStep::onTap);
+}
+
+void GuideMouseClickStep::onTap(const MouseEvent& tap) {
+    if (pressed() && passes(tap))
+        finish();
+}
+
+bool GuideMouseClickStep::passes(const MouseEvent& tap) const {
+    if (record_->controlName.isEmpty())
+        return operableArea().contains(onOverlay(tap.stagePosition));
+    const auto* control = dynamic_cast<const Component*>(tap.target());
+    return control && control->customName() == record_->controlName;
+}
+
+void GuideMouseDoubleClickStep::onStart() {
+    showText();
+    Stage& stage = Stage::getInstance();
+    stage.addEventListener(MouseEvent::MOUSE_DOWN, this, &GuideMouseDoubleClickStep::lendDoubleTaps);
+    stage.addEventListener(MouseEvent::DOUBLE_CLICK, this, &GuideMouseDoubleClickStep::onTap);
+}
+
+/// Hardly any control reports double taps by itself, and on the others the step would never end.
+void GuideMouseDoubleClickStep::lendDoubleTaps(const MouseEvent& press) {
+    if (press.target()->doubleClickEnabled())
+        return;
+    onOver();
+    borrower_ = press.target();
+    borrower_->setDoubleClickEnabled(true);
+}
+
+void GuideMouseDoubleClickStep::onOver() {
+    if (borrower_)
+        borrower_->setDoubleClickEnabled(false);
+    borrower_ = nullptr;
+}
+
+} // namespace brisko

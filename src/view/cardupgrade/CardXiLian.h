@@ -1,0 +1,52 @@
+#pragma once
+
+#include "components/SimpleClip.h"
+#include "view/cardupgrade/UpgradePage.h"
+
+namespace brisko {
+
+class BitmapImage;
+class CardAssistList;
+class CardMainList;
+class CardPicNew;
+class FeeBar;
+class Label;
+
+/// The re-roll page: an assist card gives a hero a new skill, or raises the level of the one it has.
+class CardXiLian : public UpgradePage {
+public:
+    /// Set at start-up; null if the clip could not be loaded, and the page then does without.
+    static inline Ref<SimpleClip> simpleClip;
+
+    void clear();
+
+    BusInterests listResponderinterests() const override;
+    void handleResponder(const Notice& notice) override;
+
+private:
+    void createChildren() override;
+    void addClip();
+
+    void clearAssist();
+    void chooseMainCard();
+    void openMainInfo() { openInfo(cardData_, {this, &CardXiLian::chooseMainCard}); }
+    void askForAssists();
+    void requestReroll(int commit) const;
+
+    void takeMainCard(const Shared<CardData>& card);
+    void takeAssist(const Shared<CardData>& card);
+    void onAnswer(int result, int unused, int fee, int commit);
+
+    Shared<CardData> cardData_;
+    Shared<CardData> assistCardData_;
+
+    CardPicNew* mainCardPic_ = nullptr;
+    Label* mainCardText_ = nullptr;
+    BitmapImage* assist_ = nullptr;
+    Label* assistText_ = nullptr;
+    FeeBar* cost_ = nullptr;
+    CardAssistList* assistList_ = nullptr;
+    CardMainList* cardMainList_ = nullptr;
+};
+
+} // namespace brisko

@@ -1,0 +1,32 @@
+#include "view/cardupgrade/UpgradeKit.h"
+
+namespace brisko::UpgradeKit {
+
+QString artKey(const QString& name) {
+    return "Art('cardUpgradeAssets/" + name + "')";
+}
+
+Ref<BitmapImage> picture(const QString& name) {
+    return Theme::picture(artKey(name));
+}
+
+Ref<Group> pivoted(const QString& name, QSizeF size) {
+    const auto pivot = make<Group>();
+    pivot->add(picture(name), {.frame = {-size.width() / 2, -size.height() / 2, size.width(), size.height()}});
+    letTapsThrough(*pivot);
+    return pivot;
+}
+
+Ref<CardPicNew> face(const Theme::OnTap& onTap) {
+    const auto card = make<CardPicNew>();
+    card->setScale(SLOT_WIDTH / CardPic::WIDTH);
+    return onTap ? tappable(card, onTap) : card;
+}
+
+Ref<Component> tapCatcher(const Theme::OnTap& onTap) {
+    const auto catcher = Theme::mask();
+    catcher->setAlpha(0);
+    return tappable(catcher, onTap);
+}
+
+} // namespace brisko::UpgradeKit

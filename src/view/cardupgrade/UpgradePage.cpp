@@ -1,0 +1,22 @@
+#include "view/cardupgrade/UpgradePage.h"
+
+#include "net/CardMessages.h"
+#include "view/cards/CardInfo.h"
+
+namespace brisko {
+
+Long UpgradePage::idOf(const Shared<CardData>& card) {
+    return card ? card->cardEntityClientInfo->id : Long();
+}
+
+void UpgradePage::openInfo(const Shared<CardData>& card, const Callback<>& chooseAnother) {
+    const auto change = [this, chooseAnother] {
+        cardInfoNew_->hide();
+        chooseAnother();
+    };
+    cardInfoNew_->show(card, CardInfo::FREE);
+    cardInfoNew_->showRandomFun("更换", "查看详情", {this, change}, {this, [id = idOf(card)] { CG_CARD_DETAIL(id); }});
+    cardInfoNew_->setVisible(true);
+}
+
+} // namespace brisko

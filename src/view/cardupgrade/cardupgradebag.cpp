@@ -1,0 +1,68 @@
+#include "view/cardupgrade/cardupgradebag.h"
+
+#include "components/Placard.h"
+#include "components/Theme.h"
+#include "model/ApplicationCMD.h"
+#include "model/locale/LocaleManager.h"
+#include "net/CardMessages.h"
+#include "view/cardupgrade/MaterialPlate.h"
+
+namespace brisko {
+
+namespace {
+
+constexpr int FIRST_CLASS = 1;
+
+class cardupgradebagitemrender : public Row<CardEntityKindClientInfo> {
+    void createChildren() override { plate_ = add<MaterialPlate>(); }
+
+    void draw(const CardEntityKindClientInfo& card) override {
+        const bool firstClass = card.cardKind == FIRST_CLASS;
+        plate_->setBgSource(firstClass ? "洗练蓝框" : "洗练红框");
+        plate_->setTitleName(firstClass ? "一类材料卡" : "二类材料卡");
+        plate_->showCard(card.name, card.quality, card.smallIconId, card.cardCount);
+    }
+
+    MaterialPlate* plate_ = nullptr;
+};
+
+} // namespace
+
+void cardupgradebag::createChildren() {
+    add(Theme::screenBackground());
+    add(Theme::titleBar(tr("CardUpgrade.materialTitle"), {this, &cardupgradebag::hide}),
+        {.frame = Theme::topTitleArea});
+    scroller_ = add<AdvanceScroller>({.frame = Theme::tallListArea});
+    cardlist_ = scroller_->add(Theme::list(), {.name = "cardlist"})->rows<cardupgradebagitemrender>();
+    cardlist_->onChangeCallBK = {this, &cardupgradebag::pick};
+    empty_ = add<Placard>({.name = "empty", .frame = {0, 280}, .visible = false}, "pearl", tr("CardUpgrade.noMaterial"));
+    mediator_.initialized(this);
+}
+
+void cardupgradebag::dropRows() {
+    cardlist_->setDataProvider(nullptr);
+    scroller_->setVerticalScrollPosition(0);
+    empty_->setVisible(false);
+}
+
+BusInterests cardupgradebag::listResponderinterests() const {
+    return {ApplicationCMD::GC_QUERY_GROWTH_STUFF_CARD_LIST};
+}
+
+void cardupgradebag::handleResponder(const Notice& notice) {
+    notice.on(ApplicationCMD::GC_QUERY_GROWTH_STUFF_CARD_LIST, this, &cardupgradebag::showRows);
+}
+
+void cardupgradebag::showRows(const List<CardEntityKindClientInfo>& rows) {
+    cardlist_->setItems(rows);
+    empty_->setVisible(rows.empty());
+}
+
+void cardupgradebag::pick(const ListItem& selected) {
+    if (const auto card = selected.record<CardEntityKindClientInfo>()) {
+        CG_QUERY_STUFF_CARD_ENTITY({card->id});
+        hide();
+    }
+}
+
+} // namespace brisko

@@ -1,0 +1,171 @@
+#include "view/enhance/EnhanceCardAni2.h"
+
+#include "model/locale/LocaleManager.h"
+#include "platform/tween/Tween.h"
+#include "services/sound/SoundManager.h"
+#include "shell/AppLoader.h"
+#include "view/cardupgrade/UpgradeKit.h"
+
+namespace brisko {
+
+using namespace UpgradeKit;
+
+namespace {
+
+constexpr int LIMIT_BREAK = 1;
+constexpr Box CARD_CENTRE{320, 390};
+constexpr Milliseconds BAR_RUN = 1000;
+constexpr QPointF EMBLEM_START{320, 800};
+constexpr double EMBLEM_RISE = 200;
+constexpr double DIM_HINT = 0.2;
+
+void playSound(const QString& name) {
+    SoundManager::getInstance().playEffectSound(name);
+}
+
+} // namespace
+
+void EnhanceCardAni2::createChildren() {
+    setActualSize(Theme::screen.width, Theme::screen.height);
+    add(Theme::screenBackground(artKey("feeding/backdrop.jpg")));
+    cardrotations_ = {
+        add(pivoted("feeding/rays.png", {900, 900}), {.name = "cardrotation", .frame = CARD_CENTRE}),
+        add(pivoted("feeding/ring.png", {660, 660}), {.name = "cardrotation1", .frame = CARD_CENTRE}),
+        add(pivoted("feeding/sparks.png", {720, 720}), {.name = "cardrotation2", .frame = CARD_CENTRE}),
+    };
+    cardinfo_ = add<CardPicNew>({.name = "cardinfo", .frame = {100, 110}});
+    sparks_ = add(pivoted("feeding/sparks.png", {720, 720}), {.frame = CARD_CENTRE, .alpha = 0});
+    levelup_ = add(pivoted("feeding/levelUp.png", {300, 220}), {.name = "levelup", .visible = false});
+    enhanceOver_ = add<Group>({.name = "enhanceOver", .frame = {320, 780}, .visible = false});
+    typeImage_ = enhanceOver_->add(Theme::picture(), {.name = "typeImage", .frame = {-260, -75}});
+    touchclose_ = add(Theme::label(tr("EnhanceLayer.touchClose"), Theme::heading.centered()),
+                      {.name = "touchclose", .frame = {120, 876, 400}});
+    mask1_ = add(tapCatcher({this, &EnhanceCardAni2::onTap}), {.name = "mask1"});
+}
+
+void EnhanceCardAni2::creationCompleteHandler() {
+    blinkHint(1, DIM_HINT);
+}
+
+void EnhanceCardAni2::blinkHint(double seconds, double alpha) {
+    Tween::killTweensOf(touchclose_);
+    Tween::to(touchclose_, seconds, {.alpha = alpha}).then(this, [this, alpha] {
+        blinkHint(0.5, alpha < 1 ? 1 : DIM_HINT);
+    });
+}
+
+void EnhanceCardAni2::setCardInfo(const Shared<CardData>& card) {
+    oldCardInfo_ = card;
+    cardinfo_->setVisible(true);
+    cardinfo_->show(card);
+}
+
+void EnhanceCardAni2::setLevelType(int type) {
+    typeImage_->setSource(type == LIMIT_BREAK ? "Art('taskAssets/givecardani/上限突破.png')"
+                                              : "Art('taskAssets/givecardani/强化完成1.png')");
+}
+
+void EnhanceCardAni2::showOverlay() {
+    AppLoader& loader = AppLoader::getInstance();
+    loader.openReveal(loader.con2);
+    setVisible(true);
+    setClosable(false);
+}
+
+void EnhanceCardAni2::appFadeOut() {
+    AppLoader::getInstance().con->setAlpha(1);
+}
+
+void EnhanceCardAni2::play() {
+    appFadeOut();
+    AppLoader::getInstance().con2->setVisible(true);
+    playSound("enhanceZhaPai.mp3");
+    cancelSteps();
+    drawInSparks();
+    if (levelUp_)
+        playLevelUp();
+    else
+        playPlain();
+}
+
+void EnhanceCardAni2::cancelSteps() {
+    timerID_.cancel();
+    cardinfo_->removeEventListener(CardPic::BAR_TWEEN_OVER, this, &EnhanceCardAni2::raiseEmblem);
+    for (Group* part : {cardrotations_[0], cardrotations_[1], cardrotations_[2], levelup_, enhanceOver_}) {
+        Tween::killTweensOf(part);
+        part->setVisible(false);
+    }
+}
+
+void EnhanceCardAni2::drawInSparks() {
+    sparks_->setScale(1.6);
+    sparks_->setRotation(0);
+    sparks_->setAlpha(1);
+    Tween::to(sparks_, 1, {.scale = 0.1, .rotation = 120, .ease = Ease::InOut});
+    Tween::to(sparks_, 1, {.alpha = 0, .ease = Ease::StrongIn});
+}
+
+void EnhanceCardAni2::playPlain() {
+    cardinfo_->show(newCardInfo_);
+    cardinfo_->tweenBarCurrentToNew(CardPic::expRatio(*oldCardInfo_->cardEntityClientInfo));
+    timerID_ = Scheduler::callLater(BAR_RUN, {this, &EnhanceCardAni2::showBanner});
+}
+
+void EnhanceCardAni2::playLevelUp() {
+    cardinfo_->tweenBarCurrentTo100();
+    cardinfo_->addEventListener(CardPic::BAR_TWEEN_OVER, this, &EnhanceCardAni2::raiseEmblem);
+}
+
+void EnhanceCardAni2::raiseEmblem() {
+    cardinfo_->removeEventListener(CardPic::BAR_TWEEN_OVER, this, &EnhanceCardAni2::raiseEmblem);
+    cardinfo_->show(newCardInfo_);
+    cardinfo_->tweenBar0ToCurrent();
+    levelup_->setVisible(true);
+    levelup_->setPosition(EMBLEM_START);
+    levelup_->setScale(0.2);
+    Tween::to(levelup_, 1.5, {.y = EMBLEM_START.y() - EMBLEM_RISE, .scale = 1.5})
+        .then(this, &EnhanceCardAni2::showBanner);
+    playSound("enhanceLevelUp.mp3");
+}
+
+void EnhanceCardAni2::showBanner() {
+    levelup_->setVisible(false);
+    playSound("enhanceOver.mp3");
+    enhanceOver_->setVisible(true);
+    enhanceOver_->setRotation(0);
+    enhanceOver_->setScale(4);
+    Tween::to(enhanceOver_, 0.3, {.scale = 1});
+    spreadGlory();
+    setClosable(true);
+}
+
+void EnhanceCardAni2::spreadGlory() {
+    double turn = 40;
+    for (Group* part : cardrotations_) {
+        part->setVisible(true);
+        part->setScale(0.5);
+        part->setRotation(turn);
+        Tween::to(part, 1.6, {.scale = 1, .rotation = 0, .ease = Ease::StrongOut});
+        turn = -turn;
+    }
+}
+
+void EnhanceCardAni2::setClosable(bool closable) {
+    mask1_->setVisible(closable);
+    touchclose_->setVisible(closable);
+}
+
+void EnhanceCardAni2::onTap() {
+    clear();
+    appFadeOut();
+    AppLoader& loader = AppLoader::getInstance();
+    loader.closeReveal(loader.con2);
+    removeOverlay();
+}
+
+void EnhanceCardAni2::clear() {
+    cancelSteps();
+    cardinfo_->hide();
+}
+
+} // namespace brisko

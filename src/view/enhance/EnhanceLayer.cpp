@@ -1,0 +1,255 @@
+#include "view/enhance/EnhanceLayer.h"
+
+#include "model/ApplicationCMD.h"
+#include "model/ids/CardTypes.h"
+#include "model/locale/LocaleManager.h"
+#include "net/CardMessages.h"
+#include "shell/AppLoader.h"
+#include "shell/ViewManager.h"
+#include "view/cards/CardInfo.h"
+#include "view/cardupgrade/CardUpgradeLayer.h"
+#include "view/cardupgrade/CardUpgradeToolBar.h"
+#include "view/cardupgrade/FeeBar.h"
+#include "view/cardupgrade/UpgradeKit.h"
+#include "view/enhance/EnhanceCardAni2.h"
+#include "view/enhance/EnhanceCardCheckboxBag.h"
+#include "view/enhance/EnhanceCardRadioBag.h"
+
+namespace brisko {
+
+using namespace UpgradeKit;
+
+void EnhanceLayer::createChildren() {
+    add(Theme::screenBackground(artKey("forge.jpg")));
+    toolbargroup_ = add(CardUpgradeToolBar::create({this, &EnhanceLayer::onTab}),
+                        {.name = "toolbargroup", .frame = Theme::topTitleArea});
+    auto* tips = add<Group>({.name = "tips", .frame = {40, 106}});
+    tips->add(picture("hint.png"));
+    tipscontent_ = tips->add(Theme::label({}, Theme::heading.sized(24).centered()),
+                             {.name = "tipscontent", .frame = {50, 7, 460}});
+    createKindButtons();
+    createPreview();
+    TargetBag = add<EnhanceCardRadioBag>({.name = "TargetBag", .visible = false});
+    SacrificeBag = add<EnhanceCardCheckboxBag>({.name = "SacrificeBag", .visible = false});
+    infopanel = add<CardInfoNew>({.name = "infopanel", .visible = false});
+    mediator_.initialized(this);
+}
+
+void EnhanceLayer::createKindButtons() {
+    selectCard_ = add<Group>({.name = "selectCard", .frame = {24, 180}});
+    const auto button = [this](const QString& art, int kind) {
+        return Theme::pictureButton(artKey("choose/" + art), {this, [this, kind] { openTargetPicker(kind); }});
+    };
+    selectCard_->add(button("hero.png", HEROES), {.name = "selectherobt", .frame = {0, 0}});
+    selectCard_->add(button("weapon.png", EquipType::WEAPON), {.name = "selectweaponbt", .frame = {304, 0}});
+    selectCard_->add(button("armor.png", EquipType::ARMOR), {.name = "selectamrorbt", .frame = {0, 336}});
+    selectCard_->add(button("horse.png", EquipType::HORSE), {.name = "selecthorsebt", .frame = {304, 336}});
+}
+
+void EnhanceLayer::createPreview() {
+    preview_ = add<Group>({.name = "preview", .visible = false});
+    targetpic_ = preview_->add(face({this, &EnhanceLayer::openTargetInfo}), {.name = "targetpic", .frame = {18, 170}});
+    preview_->add(Theme::pictureButton(artKey("sacrificeSlot.png"), {this, &EnhanceLayer::openSacrificePicker}),
+                  {.name = "sacrificebg", .frame = {342, 170}});
+    sacrificePile_ = preview_->add(picture("sacrifices.png"), {.frame = {352, 186}, .touchable = false});
+    sacrificetxt_ = preview_->add(Theme::label({}, Theme::title.sized(26)),
+                                  {.name = "sacrificetxt", .frame = {362, 472, 240}});
+    preview_->add(picture("feedArrow.png"), {.frame = {284, 298}, .touchable = false});
+
+    sacrificeKind_ = preview_->add<Group>({.frame = {16, 562}, .visible = false});
+    sacrificeKind_->add(Theme::panel(Theme::Panel::Paper), {.frame = {0, 0, 608, 78}});
+    sacrificeType_ = sacrificeKind_->add(Theme::label({}, Theme::inkHeading.centered()),
+                                         {.name = "sacrificeType", .frame = {12, 22, 130}});
+    sacrificeInfo_ = sacrificeKind_->add(Theme::paragraph({}, Theme::ink),
+                                         {.name = "sacrificeInfo", .frame = {150, 24, 444, 52}});
+
+    figures_ = preview_->add<Group>();
+    auto* experience = figures_->add<Group>({.frame = {16, 648}});
+    experience->add(Theme::panel(Theme::Panel::Row), {.frame = {0, 0, 608, 56}});
+    experience->add(Theme::label(tr("EnhanceLayer.needExp")), {.frame = {20, 13}});
+    needexp_ = experience->add(Theme::label({}, Theme::figure), {.name = "needexp", .frame = {162, 13, 146}});
+    experience->add(Theme::label(tr("EnhanceLayer.offerExp")), {.frame = {312, 13}});
+    offerexp_ = experience->add(Theme::label({}, Theme::figure.colored(Theme::green)),
+                                {.name = "offerexp", .frame = {454, 13, 146}});
+    cost_ = figures_->add<FeeBar>({.frame = feeArea});
+
+    preview_->add(Theme::button(tr("EnhanceLayer.reset"), {this, &EnhanceLayer::resetenhance}),
+                  {.name = "resetbutton", .frame = {90, commitButtonArea.y}});
+    okbutton_ = preview_->add(
+        Theme::button(tr("EnhanceLayer.ok"), {this, [this] { requestFeeding(COMMIT); }}, Theme::Tint::Brass),
+        {.name = "okbutton", .frame = {350, commitButtonArea.y}});
+}
+
+void EnhanceLayer::creationCompleteHandler() {
+    ani();
+}
+
+EnhanceCardAni2& EnhanceLayer::ani() {
+    return *AppLoader::animationIn<EnhanceCardAni2>(AppLoader::getInstance().con2);
+}
+
+void EnhanceLayer::onShow() {
+    selectTool();
+    showSacrificeKind(0);
+    if (!std::exchange(entrance_, false))
+        return resetenhance();
+    SetTarget(target_);
+    sacrifice_.reset();
+    closePanels();
+    showStep();
+}
+
+void EnhanceLayer::setEntrance(Long cardId) {
+    entrance_ = true;
+    CG_MAIN_CARD_SACRIFICE_GUIDE();
+    SetTarget(cardId);
+}
+
+void EnhanceLayer::SetTarget(Long cardId) {
+    target_ = cardId;
+    if (!target_.isNone())
+        CG_QUERY_CARD_ENTITY({target_});
+    showStep();
+}
+
+void EnhanceLayer::SetSacrifice(const std::optional<List<Long>>& cardIds) {
+    sacrifice_ = cardIds;
+    requestFeeding(PREVIEW);
+    showStep();
+}
+
+void EnhanceLayer::resetenhance() {
+    target_ = {};
+    selecttype_ = NO_KIND;
+    sacrifice_.reset();
+    tipscontent_->setText(tr("EnhanceLayer.tipscard"));
+    closePanels();
+    showStep();
+}
+
+void EnhanceLayer::closePanels() {
+    TargetBag->clear();
+    SacrificeBag->clear();
+    infopanel->clear();
+    TargetBag->setVisible(false);
+    SacrificeBag->setVisible(false);
+    infopanel->setVisible(false);
+}
+
+void EnhanceLayer::showStep() {
+    const bool ready = sacrifice_.has_value();
+    selectCard_->setVisible(target_.isNone());
+    preview_->setVisible(!target_.isNone());
+    targetpic_->setVisible(selecttype_ != NO_KIND); // Until then it still shows the last target.
+    sacrificePile_->setVisible(ready);
+    sacrificetxt_->setText(ready ? tr("EnhanceLayer.sacrificeCount", sacrifice_->size())
+                                 : tr("EnhanceLayer.addSacrifices"));
+    figures_->setVisible(ready);
+    okbutton_->setEnabled(ready);
+}
+
+void EnhanceLayer::selectTool(int index) {
+    toolbargroup_->select(index);
+}
+
+void EnhanceLayer::onTab(int index) {
+    if (CardUpgradeToolBar::toolbararr[index] == CardUpgradeToolBar::ENHANCE)
+        return;
+    ViewManager& views = ViewManager::getInstance();
+    views.setCurrentView(ViewType::CARDUPGRADE);
+    views.getView<CardUpgradeLayer>(ViewType::CARDUPGRADE)->selectTool(index);
+}
+
+void EnhanceLayer::openTargetPicker(int kind) {
+    TargetBag->show(kind);
+    TargetBag->setVisible(true);
+}
+
+void EnhanceLayer::chooseTargetRow(int index) {
+    TargetBag->chooseRow(index);
+}
+
+void EnhanceLayer::toggleSacrificeRow(int index) {
+    SacrificeBag->toggleRow(index);
+}
+
+void EnhanceLayer::openRowInfo(Long cardId, int state, int rowIndex) {
+    infopanel->showBagInfo(cardId, state, rowIndex);
+    infopanel->setVisible(true);
+}
+
+void EnhanceLayer::openTargetInfo() {
+    if (target_.isNone())
+        return;
+    infopanel->showID(target_, CardInfo::ENHANCE_TARGET);
+    infopanel->setVisible(true);
+}
+
+void EnhanceLayer::openSacrificePicker() {
+    if (!target_.isNone())
+        SacrificeBag->show(target_, selecttype_);
+}
+
+void EnhanceLayer::requestFeeding(int commit) {
+    if (!target_.isNone() && sacrifice_)
+        CG_CARD_SACRIFICE(target_, *sacrifice_, commit);
+}
+
+BusInterests EnhanceLayer::listResponderinterests() const {
+    return {ApplicationCMD::GC_CARD_ENTITY_CLIENT_INFO, ApplicationCMD::GC_CARD_SACRIFICE_RESPONSE,
+            ApplicationCMD::GC_CARD_SACRIFICE_PROCESS};
+}
+
+void EnhanceLayer::handleResponder(const Notice& notice) {
+    notice.on(ApplicationCMD::GC_CARD_ENTITY_CLIENT_INFO, this, &EnhanceLayer::showCard);
+    if (target_.isNone())
+        return; // The screen was reset while the answer was on its way.
+    notice.on(ApplicationCMD::GC_CARD_SACRIFICE_RESPONSE, this, &EnhanceLayer::showPreview);
+    notice.on(ApplicationCMD::GC_CARD_SACRIFICE_PROCESS, this, &EnhanceLayer::playResult);
+}
+
+void EnhanceLayer::showCard(const Shared<CardData>& card, int newFlag) {
+    if (infopanel->visible())
+        return infopanel->show(card);
+    if (!card || target_.isNone())
+        return;
+    targetpic_->show(card, newFlag);
+    showSacrificeKind(card->cardEntityClientInfo->sacrificeType);
+    selecttype_ = card->cardEntityClientInfo->equipmentType;
+    tipscontent_->setText(tr("EnhanceLayer.tipssacrifice"));
+    showStep();
+}
+
+void EnhanceLayer::showSacrificeKind(int kind) {
+    const auto text = [kind](const QString& entry) {
+        return LocaleManager::getString("CardDetail." + entry + QString::number(kind) + ".@text", false);
+    };
+    sacrificeType_->setText(text("sacrificeCardType"));
+    sacrificeInfo_->setText(text("sacrificeCardInfo"));
+    sacrificeKind_->setVisible(kind != 0 && !sacrificeType_->text().isEmpty());
+}
+
+void EnhanceLayer::showPreview(int /*result*/, int needExp, int offerExp, int cost, int commit) {
+    if (commit != PREVIEW)
+        return;
+    needexp_->setText(QString::number(needExp));
+    offerexp_->setText(QString::number(offerExp));
+    cost_->setFee(cost);
+}
+
+void EnhanceLayer::playResult(const Shared<CardData>& before, const Shared<CardData>& after, int, int, int, int,
+                              int levelType) {
+    EnhanceCardAni2& animation = ani();
+    animation.setCardInfo(before);
+    animation.setNewCardInfo(after);
+    animation.setLevelType(levelType);
+    animation.setLevelUp(after->cardEntityClientInfo->level != before->cardEntityClientInfo->level);
+    animation.showOverlay();
+    animation.play();
+
+    const Long fed = target_;
+    resetenhance();
+    SetTarget(fed);
+}
+
+} // namespace brisko

@@ -52,8 +52,18 @@ std::map<int, Stack> stacksOf(Call& call, const QStringList& roles) {
 template <class Record>
 Shared<Record> stackRow(Call& call, const Stack& stack, int kind) {
     const auto row = cardRow(call, *stack.top);
-    return share(Record{row->id, row->smallIconId, row->quality, row->level, row->status, row->name, row->cardType,
-                        row->cardModelId, row->resurrectNeedTime, kind, stack.count, {}});
+    return share(Record{row->id,
+                        row->smallIconId,
+                        row->quality,
+                        row->level,
+                        row->status,
+                        row->name,
+                        row->cardType,
+                        row->cardModelId,
+                        row->resurrectNeedTime,
+                        kind,
+                        stack.count,
+                        {}});
 }
 
 void sendMainCards(Call& call, int start, const List<int>& kinds, const CardFilter& filter) {

@@ -25,8 +25,11 @@ local function furnace(random)
         end)
     end
     return join(
-        within(path(mouth, "#fff"), rect(150, 290, 340, 410, linear("#1a0604", "#8a2408 0.5", "#ff9a2a")),
-            blur(3, flames(6, 330, "#e8501cd0"), flames(7, 230, "#ff9a24e0"), flames(8, 130, "#ffe470"))),
+        within(path(mouth, "#fff"), rect(150, 290, 340, 410, linear("#1a0604", "#5a1406 0.5", "#b03c10")),
+            blur(3, flames(6, 330, "#b0300cd0"), flames(7, 230, "#e86014e0"), flames(8, 130, "#ffa030")),
+            fx({ bevel = 3, glow = { "#ff7a20", 5 } }, times(30, function(i)
+                return circle(144 + i * 12, random(676, 700), random(12, 19), mix("#1c0c08", "#701c08", random()))
+            end))),
         fx({ grain = { 0.12, 8, 8 }, bevel = 4, shadow = true },
             path("M126 700V470A194 194 0 0 1 514 470V700", pen("#7a6a62", 50, { dash = "62,5", cap = "butt" }))))
 end
@@ -40,13 +43,13 @@ local function forge()
         rect(0, 700, 640, 40, linear("#000a", "#0000")), kit.wood(0, 96, 640, 46, 46, "#6b4428"),
         hung(70, 290, 0, objects.anchor()), hung(572, 280, 10, objects.cutlass()),
         kit.icon("barrel", 52, 690, 150), kit.icon("cannonballs", 586, 716, 120),
-        fx({ blend = "add" }, kit.glow(320, 640, 420, "#b04a10")),
+        kit.glow(320, 660, 420, "#ff6a1460"),
         times(46, function() return kit.glow(random(40, 600), random(120, 680), random(3, 8), "#ffc060") end),
         kit.vignette(640, 960, 0.8))
 end
 
 local workshop = forge()
-art("cardUpgradeAssets/forge.jpg", 640, 960, workshop, rect(0, 0, 640, 960, "#0a060840"))
+art("cardUpgradeAssets/forge.jpg", 640, 960, workshop)
 art("cardUpgradeAssets/feeding/backdrop.jpg", 640, 960, blur(5, workshop), rect(0, 0, 640, 960, "#0a0408a8"),
     kit.glow(320, 400, 420, "#ff8a2490"))
 
@@ -68,9 +71,10 @@ choice("weapon", lang("EquipType.WEAPON"), C.red, place({ scale = 0.72 }, object
 choice("armor", lang("EquipType.ARMOR"), C.green, place({ scale = 0.72 }, objects.cuirass()))
 choice("horse", lang("EquipType.HORSE"), C.purple, place({ scale = 0.7 }, objects.helm()))
 
--- The slot of the sacrifices, and what lies in it.
+-- The two slots, and the pile of sacrifices.
 
 local W, H = pieces.SLOT_WIDTH, pieces.SLOT_HEIGHT
+art("cardUpgradeAssets/targetSlot.png", W, H, pieces.bed(C.blue))
 art("cardUpgradeAssets/sacrificeSlot.png", W, H, pieces.hollow(W, H, C.orange),
     fade(0.3, kit.rose(W / 2, 164, 112, C.gold)), pieces.plus(W / 2, 164, 54, C.orange))
 art("cardUpgradeAssets/sacrifices.png", 260, 280, kit.glow(130, 150, 130, "#ff7a1c"),

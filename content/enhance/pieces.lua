@@ -3,7 +3,7 @@
 local kit = require "kit"
 local C = kit.colour
 
-local pieces = { SLOT_WIDTH = 280, SLOT_HEIGHT = 380 }
+local pieces = { SLOT_WIDTH = 280, SLOT_HEIGHT = 384, CARD_HEIGHT = 356 }
 
 --- A ring of bearings and stars about the origin, like an astrolabe's.
 function pieces.astrolabe(r, colour)
@@ -27,7 +27,6 @@ function pieces.hollow(w, h, colour)
     return join(
         fx({ inner = { "#000000e0", 16, 0, 3 } }, rect(3, 3, w - 6, h - 6,
             { radial { r = 0.7, mix(colour, C.abyss, 0.45), mix(colour, C.abyss, 0.88) }, r = 14 })),
-        rect(15, 15, w - 30, h - 30, pen(alpha(lighten(colour, 0.5), 0.4), 2, { r = 8, dash = "8,7" })),
         kit.frame(0, 0, w, h, { r = 16, width = 5 }), kit.brackets(0, 0, w, h))
 end
 
@@ -36,11 +35,18 @@ function pieces.plus(x, y, r, colour)
     return kit.glow(x, y, r * 2, colour) .. kit.icon("plus", x, y, r * 1.3)
 end
 
---- The empty place of a card.
+--- The place of a card, over a tray for its growth stars.
+function pieces.bed(colour)
+    local w, h = pieces.SLOT_WIDTH, pieces.CARD_HEIGHT
+    return join(kit.panel(10, h - 16, w - 20, 44, { colour = C.abyss, r = 10, width = 2 }), pieces.hollow(w, h, colour),
+        fade(0.3, kit.rose(w / 2, 156, 112, lighten(colour, 0.6))))
+end
+
+--- The same while it waits for a card.
 function pieces.slot(caption, colour)
-    local w, h = pieces.SLOT_WIDTH, pieces.SLOT_HEIGHT
-    return w, h, pieces.hollow(w, h, colour), fade(0.3, kit.rose(w / 2, 164, 112, lighten(colour, 0.6))),
-        pieces.plus(w / 2, 164, 54, colour), kit.title(caption, w / 2, 318, 34)
+    local w = pieces.SLOT_WIDTH
+    return w, pieces.SLOT_HEIGHT, pieces.bed(colour), pieces.plus(w / 2, 156, 54, colour),
+        kit.title(caption, w / 2, 304, 34)
 end
 
 --- Words on a ribbon in a glory, to fill a picture of 520 × 150.

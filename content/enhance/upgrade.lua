@@ -17,6 +17,13 @@ declare("mainSlot.png", pieces.slot(lang("CardUpgrade.mainCard"), C.blue))
 declare("materialSlot.png", pieces.slot(lang("CardUpgrade.secondCard"), C.teal))
 declare("helpSlot.png", 200, 170, pieces.hollow(200, 170, C.purple), pieces.plus(100, 68, 32, C.purple),
     kit.title(lang("CardUpgrade.helpCard"), 100, 134, 24))
+local function note(name, w, h, pictogram)
+    declare(name, w, h, kit.parchment(0, 0, w, h, 10), kit.frame(0, 0, w, h, { r = 12, width = 3 }),
+        fade(0.14, kit.icon(pictogram, w - h / 2, h / 2, h - 36, { tint = C.umber })))
+end
+
+note("helpNote.png", 388, 170, "shootingStar")
+note("skillNote.png", 608, 152, "scroll")
 declare("assistSlot.png", 300, H, pieces.hollow(300, H, C.purple), fade(0.5, at(150, 104, pieces.astrolabe(76, VIOLET))),
     pieces.plus(150, 104, 36, C.purple), kit.title(lang("CardUpgrade.helpCard"), 150, 208, 28),
     kit.divider(150, 236, 240))
@@ -43,7 +50,7 @@ declare("mainGlow.png", cardOfLight("#ffc24a"))
 declare("materialGlow.png", cardOfLight("#3cc4ff"))
 declare("helpGlow.png", 200, 170, kit.glow(100, 85, 85, VIOLET), kit.glow(100, 85, 56, "#fff"),
     kit.sparkle(100, 85, 80, VIOLET))
-declare("darkness.png", 160, 240, rect(0, 0, 160, 240, radial { y = 0.33, r = 0.6, "#14285cf4", "#020612fa" }))
+declare("darkness.jpg", 640, 960, rect(0, 0, 640, 960, radial { y = 0.33, r = 0.6, "#14285c", "#020612" }))
 declare("evolvedHalo.png", 640, 640, kit.rays(320, 320, 320, "#9ae8ffc0", 18),
     at(320, 320, pieces.astrolabe(262, AQUA), pieces.sparks(20, 200, 296, AQUA)))
 declare("evolved.png", pieces.banner(lang("CardUpgrade.evolved"), C.blue))

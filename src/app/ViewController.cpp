@@ -3,7 +3,9 @@
 #include "shell/ViewManager.h"
 #include "view/bag/ItemLayer.h"
 #include "view/cards/CardLayer.h"
+#include "view/cardupgrade/CardUpgradeLayer.h"
 #include "view/climb/ClimbLayer.h"
+#include "view/enhance/EnhanceLayer.h"
 #include "view/friend/FriendLayer.h"
 #include "view/gameUi/MainLayer.h"
 #include "view/identify/CardIdentifyLayer.h"
@@ -30,6 +32,8 @@ void ViewController::initController() {
     regiestView(ViewType::BAG_ITEM, classOf<ItemLayer>);
     regiestView(ViewType::FRIEND, classOf<FriendLayer>);
     regiestView(ViewType::CARD, classOf<CardLayer>);
+    regiestView(ViewType::ENHANCE, classOf<EnhanceLayer>);
+    regiestView(ViewType::CARDUPGRADE, classOf<CardUpgradeLayer>);
     regiestView(ViewType::JUDGE, classOf<CardIdentifyLayer>);
     regiestView(ViewType::MALL, classOf<MallLayer>);
     regiestView(ViewType::INFO, classOf<InfoLayer>);

@@ -55,7 +55,7 @@ void CardMainList::onSort() {
 
 void CardMainList::sortfunc() {
     request(queryFunCache_, 0, SAME_LIST);
-    HTTPService::flush();
+    HTTPService::getInstance().flush();
 }
 
 void CardMainList::onConfirm(Long cardId) {

@@ -11,7 +11,8 @@
 namespace brisko {
 
 void CardUpgradeLayer::createChildren() {
-    // The pages' lists and panels must cover the tabs, so the pages lie above them and leave their scenes to the screen.
+    // The pages' lists and panels must cover the tabs, so the pages lie above them and leave their scenes to the
+    // screen.
     background_ = add(Theme::screenBackground(UpgradeKit::artKey("evolution.jpg")));
     toolbargroup_ = add(CardUpgradeToolBar::create({this, &CardUpgradeLayer::onTab}),
                         {.name = "toolbargroup", .frame = Theme::topTitleArea});

@@ -36,7 +36,7 @@ void CardXiLian::createChildren() {
     assistText_ = assistSlot->add(Theme::paragraph({}, Theme::body.sized(20).centered().withMarkup()),
                                   {.name = "assistText", .frame = {12, 256, 276}});
 
-    add(Theme::panel(Theme::Panel::Parchment), {.frame = {16, 550, 608, 152}});
+    add(picture("skillNote.png"), {.frame = {16, 550}});
     add(Theme::label(tr("CardUpgrade.skill"), Theme::inkHeading.centered()), {.frame = {40, 570, 560}});
     mainCardText_ = add(Theme::paragraph({}, Theme::ink.sized(24).centered()),
                         {.name = "mainCardText", .frame = {48, 616, 544, 68}});

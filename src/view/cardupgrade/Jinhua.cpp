@@ -36,9 +36,9 @@ void Jinhua::createChildren() {
     add(tappable(picture("materialSlot.png"), {this, &Jinhua::chooseMaterial}),
         {.name = "secondcardbg", .frame = materialSlot});
     add(tappable(picture("helpSlot.png"), {this, &Jinhua::askForHelpCard}), {.name = "helpcardbg", .frame = helpSlot});
-    add(Theme::panel(Theme::Panel::Paper), {.frame = {236, 535, 388, 170}});
+    add(picture("helpNote.png"), {.frame = {236, 535}});
     helpcarddesc_ = add(Theme::paragraph({}, Theme::ink), {.name = "helpcarddesc", .frame = {254, 552, 352, 90}});
-    maincarddescPlate_ = add(Theme::panel(Theme::Panel::Plate), {.frame = {250, 644, 360, 48}});
+    maincarddescPlate_ = add(Theme::panel(Theme::Panel::Row), {.frame = {250, 644, 360, 48}});
     maincarddesc_ = add(Theme::label({}, Theme::heading.sized(24).colored(Theme::green).centered()),
                         {.name = "maincarddesc", .frame = {256, 651, 348}});
     cost_ = add<FeeBar>({.frame = feeArea});

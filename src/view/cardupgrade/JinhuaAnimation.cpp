@@ -24,7 +24,7 @@ Tween fadeIn(Component* part) {
 } // namespace
 
 void JinhuaAnimation::createChildren() {
-    aniBG_ = add(Theme::screenBackground(artKey("darkness.png")), {.name = "aniBG"});
+    aniBG_ = add(Theme::screenBackground(artKey("darkness.jpg")), {.name = "aniBG"});
     cards = add<Group>();
     halo_ = add(pivoted("evolvedHalo.png", {640, 640}), {.frame = {320, 320}});
     resultcardpic_ = add(face(), {.name = "resultcardpic", .frame = MEETING_PLACE});

@@ -1,5 +1,6 @@
 #include "view/cardupgrade/UpgradePage.h"
 
+#include "model/records/CardRecords.h"
 #include "net/CardMessages.h"
 #include "view/cards/CardInfo.h"
 

@@ -4,6 +4,7 @@
 #include "components/Theme.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"
+#include "model/records/CardRecords.h"
 #include "net/CardMessages.h"
 #include "view/cardupgrade/MaterialPlate.h"
 
@@ -35,7 +36,8 @@ void cardupgradebag::createChildren() {
     scroller_ = add<AdvanceScroller>({.frame = Theme::tallListArea});
     cardlist_ = scroller_->add(Theme::list(), {.name = "cardlist"})->rows<cardupgradebagitemrender>();
     cardlist_->onChangeCallBK = {this, &cardupgradebag::pick};
-    empty_ = add<Placard>({.name = "empty", .frame = {0, 280}, .visible = false}, "pearl", tr("CardUpgrade.noMaterial"));
+    empty_ =
+        add<Placard>({.name = "empty", .frame = {0, 280}, .visible = false}, "pearl", tr("CardUpgrade.noMaterial"));
     mediator_.initialized(this);
 }
 

@@ -35,6 +35,7 @@ void EnhanceCardCheckboxBag::createChildren() {
     wholecost_ = add<FeeBar>({.frame = feeArea}, "wholecost");
     selectallcheck_ = add<CheckBox>({.name = "selectallcheck", .frame = {20, 782}}, tr("EnhanceLayer.selectAll"),
                                     Theme::OnTap{this, &Self::onSelectAll});
+    selectallcheck_->setHitArea(QRectF(0, 0, 150, 64));
     backCheckbox_ = add(Theme::button(tr("CardList.back"), {this, &Self::onBack}),
                         {.name = "backCheckbox", .frame = commitButtonArea});
     okCheckbox_ = add(Theme::button(tr("common.sure"), {this, &Self::onOk}, Theme::Tint::Brass),

@@ -48,20 +48,21 @@ void EnhanceLayer::createKindButtons() {
 
 void EnhanceLayer::createPreview() {
     preview_ = add<Group>({.name = "preview", .visible = false});
+    preview_->add(picture("targetSlot.png"), {.frame = {18, 170}});
     targetpic_ = preview_->add(face({this, &EnhanceLayer::openTargetInfo}), {.name = "targetpic", .frame = {18, 170}});
     preview_->add(Theme::pictureButton(artKey("sacrificeSlot.png"), {this, &EnhanceLayer::openSacrificePicker}),
                   {.name = "sacrificebg", .frame = {342, 170}});
     sacrificePile_ = preview_->add(picture("sacrifices.png"), {.frame = {352, 186}, .touchable = false});
-    sacrificetxt_ = preview_->add(Theme::label({}, Theme::title.sized(26)),
-                                  {.name = "sacrificetxt", .frame = {362, 472, 240}});
+    sacrificetxt_ =
+        preview_->add(Theme::label({}, Theme::title.sized(26)), {.name = "sacrificetxt", .frame = {362, 472, 240}});
     preview_->add(picture("feedArrow.png"), {.frame = {284, 298}, .touchable = false});
 
     sacrificeKind_ = preview_->add<Group>({.frame = {16, 562}, .visible = false});
     sacrificeKind_->add(Theme::panel(Theme::Panel::Paper), {.frame = {0, 0, 608, 78}});
     sacrificeType_ = sacrificeKind_->add(Theme::label({}, Theme::inkHeading.centered()),
                                          {.name = "sacrificeType", .frame = {12, 22, 130}});
-    sacrificeInfo_ = sacrificeKind_->add(Theme::paragraph({}, Theme::ink),
-                                         {.name = "sacrificeInfo", .frame = {150, 24, 444, 52}});
+    sacrificeInfo_ =
+        sacrificeKind_->add(Theme::paragraph({}, Theme::ink), {.name = "sacrificeInfo", .frame = {150, 24, 444, 52}});
 
     figures_ = preview_->add<Group>();
     auto* experience = figures_->add<Group>({.frame = {16, 648}});

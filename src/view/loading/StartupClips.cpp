@@ -5,11 +5,17 @@
 #include "platform/device/DeviceFacts.h"
 #include "view/battle/MultiBattle.h"
 #include "view/battle/SingleBattle.h"
+#include "view/cardupgrade/CardXiLian.h"
 #include "view/climb/ClimbDetail.h"
 #include "view/gashapon/GashaponPanel.h"
 
 namespace brisko {
 namespace {
+
+template <Ref<SimpleClip>& slot>
+void fill(const MovieClip& clip) {
+    slot = make<SimpleClip>(clip.instantiate());
+}
 
 /// Gives each slot a copy of its own, since a clip can have only one parent.
 template <Ref<SimpleClip>&... slot>
@@ -34,8 +40,8 @@ const std::vector<StartupClip>& startupClips() {
         {"fight", "fight", "fight1", fillCropped<SingleBattle::ANIM_FIGHT, MultiBattle::ANIM_FIGHT>},
         {"砸蛋", "zadan", "zadan1", fillCropped<GashaponPanel::ANIM_ZADAN>},
         {"pk", "pk", "pk", fillCropped<SingleBattle::ANIM_PK, MultiBattle::ANIM_PK>},
-        {"bomb", "bomb", "bomb",
-         [](const MovieClip& clip) { ClimbDetail::simpleClip = make<SimpleClip>(clip.instantiate()); }},
+        {"bomb", "bomb", "bomb", fill<ClimbDetail::simpleClip>},
+        {"xilian", "xilian", "xilian", fill<CardXiLian::simpleClip>},
     };
     return clips;
 }

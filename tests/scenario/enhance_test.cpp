@@ -429,6 +429,7 @@ TEST_F(Reroll, ItsListPagesAndSortsWithThePagesOwnRequest) {
     tap("洗练");
     tap("mainSlot");
     tap("more");
+    EXPECT_EQ(sent(CG_QUERY_BAPTIZE_CARD_LIST).back(), std::tuple(11, Long(), List<int>{0}, 6));
     EXPECT_EQ(count("radio"), 11);
     tap("radio#0");
     tap("changecardsRadio");

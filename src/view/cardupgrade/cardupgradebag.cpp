@@ -37,7 +37,7 @@ void cardupgradebag::createChildren() {
     cardlist_ = scroller_->add(Theme::list(), {.name = "cardlist"})->rows<cardupgradebagitemrender>();
     cardlist_->onChangeCallBK = {this, &cardupgradebag::pick};
     empty_ =
-        add<Placard>({.name = "empty", .frame = {0, 280}, .visible = false}, "pearl", tr("CardUpgrade.noMaterial"));
+        add<Placard>({.name = "empty", .frame = {70, 280}, .visible = false}, "pearl", tr("CardUpgrade.noMaterial"));
     mediator_.initialized(this);
 }
 

@@ -23,7 +23,7 @@ void CardAssistList::createChildren() {
     blue_ = add<CardAssistItemRender>({.name = "blue", .frame = {Theme::gap, LOWER_PLACE}});
     blue_->setBgSource("洗练蓝框");
     blue_->setTitleName(tr("CardUpgrade.tutorTitle"));
-    empty_ = add<Placard>({.name = "empty", .frame = {0, 280}}, "scroll", tr("CardUpgrade.noAssist"));
+    empty_ = add<Placard>({.name = "empty", .frame = {70, 280}}, "scroll", tr("CardUpgrade.noAssist"));
 }
 
 void CardAssistList::show(const List<CardData>& cards) {

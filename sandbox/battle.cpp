@@ -29,6 +29,11 @@ int strength(const Fleet& side) {
     return total(side, &Fighter::attack) + total(side, &Fighter::armor) + total(side, &Fighter::health) / 5;
 }
 
+Fighter fighterOf(Call& call, const Card& card, const Figures& figures) {
+    const int skill = call.table("cards").row(card.skillModelId ? card.skillModelId : card.modelId).number("skillId");
+    return {modelOf(call, card).text("name"), card.modelId, figures.attack, figures.armor, figures.health, skill};
+}
+
 QJsonObject object(std::initializer_list<std::pair<QStringView, QJsonValue>> members) {
     QJsonObject json;
     for (const auto& [name, value] : members)
@@ -147,6 +152,7 @@ QJsonArray roundsJson(const Fleet& own, const Battle& battle) {
     return rounds;
 }
 
+/// A game-master command that plays a battle and grants nothing.
 void offerBattle(Routes& routes, const QString& label, Battle battle, const std::vector<int>& enemyCards) {
     routes.command("战斗", label, [battle, enemyCards](Call& call) {
         Battle staged = battle;
@@ -161,24 +167,16 @@ void offerBattle(Routes& routes, const QString& label, Battle battle, const std:
 Fleet fleet(Call& call, const QString& name, int level, const std::vector<int>& cardIds) {
     Fleet side{name, level};
     for (const int id : cardIds) {
-        const Row& card = call.table("cards").row(id);
-        const auto grown = [&](const QString& figure) {
-            return card.number(figure) + (level - 1) * card.number(figure + "Growth");
-        };
-        side.fighters.push_back(
-            {card.text("name"), id, grown("attack"), grown("armor"), grown("health"), card.number("skillId")});
+        const Card card{.modelId = id, .level = level};
+        side.fighters.push_back(fighterOf(call, card, figuresOf(call, card)));
     }
     return side;
 }
 
 Fleet ownFleet(Call& call) {
     Fleet own{call.role().name, call.role().level};
-    for (const auto& [card, figures] : lineupMembers(call)) {
-        const int skillId =
-            call.table("cards").row(card.skillModelId ? card.skillModelId : card.modelId).number("skillId");
-        own.fighters.push_back(
-            {modelOf(call, card).text("name"), card.modelId, figures.attack, figures.armor, figures.health, skillId});
-    }
+    for (const auto& [card, figures] : lineupMembers(call))
+        own.fighters.push_back(fighterOf(call, card, figures));
     return own;
 }
 
@@ -211,7 +209,7 @@ void serveBattle(Routes& routes) {
     offerBattle(routes, "首领（装备）", {.type = Type::BOSS_SINGLE, .exp = 80, .gold = 2000, .drop = {2004}}, {9004});
     offerBattle(routes, "五人首领（败）", {.type = Type::BOSS_MULTI, .won = false, .gold = 500}, {9005});
     offerBattle(routes, "首领（道具）",
-                {.type = Type::BOSS_SINGLE_2, .exp = 80, .drop = {.itemName = "船长秘匣", .itemPicture = "108"}},
+                {.type = Type::BOSS_SINGLE_2, .exp = 80, .drop = {.itemName = "船长秘匣", .itemPicture = "casket"}},
                 {9003});
 }
 

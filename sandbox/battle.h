@@ -29,7 +29,7 @@ struct Fleet {
 
 /// Up to nine cards of the card table, grown to `level`.
 Fleet fleet(Call& call, const QString& name, int level, const std::vector<int>& cardIds);
-/// The player's lineup.
+/// The player's lineup, with its equipment.
 Fleet ownFleet(Call& call);
 /// Whether the player's lineup is at least as strong.
 bool outguns(Call& call, const Fleet& enemy);

@@ -34,9 +34,9 @@ end
 clip("pk", { width = 640, height = 960, frames = 30,
     pictures = {
         enemy = { 640, 960, half(trim.enemyHalf, "#c0241c",
-            place({ x = 250, y = 370, scaleX = -0.95, scaleY = 0.95, rotate = -10 }, ships.fleet.raven())) },
+            place({ x = 200, y = 364, scale = 0.95, rotate = 4 }, ships.fleet.raven())) },
         own = { 640, 960, half(trim.ownHalf, "#1c6ad0",
-            place({ x = 380, y = 900, scale = 0.9, rotate = -10 }, ships.fleet.daybreak())) },
+            place({ x = 440, y = 912, scaleX = -0.9, scaleY = 0.9, rotate = 4 }, ships.fleet.daybreak())) },
         rift = { 640, 960, trim.rift(1) },
         cutlass = { 380, 380, kit.icon("cutlass", 190, 190, 360) },
         versus = { 340, 240, fx({ glow = { "#ff7a1c", 14 } },

@@ -2,6 +2,8 @@
 
 local brush = require "illustration.brush"
 local kit = require "kit"
+local mounts = require "illustration.mounts"
+local objects = require "illustration.objects"
 local seascape = require "illustration.seascape"
 local ships = require "illustration.ships"
 local trim = require "battle.trim"
@@ -22,6 +24,9 @@ local function ocean(weather, horizon, colour, fleet)
     return { view:sky(), view:sea(), fleetOn(view, colour, fleet), view:swell(horizon + 200, 22, 150),
         view:swell(horizon + 330, 40, 260), view:air() }
 end
+
+--- What an empty slot shows.
+local function vacancy(x, y) return fx({ tint = "#4f7396", opacity = 0.45 }, kit.icon("anchor", x, y, 50, {})) end
 
 -- The encounter splash.
 
@@ -64,7 +69,7 @@ battleArt("light.png", 560, 560, kit.rays(280, 280, 280, "#ffd88a", 18), kit.glo
     kit.sparkle(280, 280, 150, "#fff"))
 
 battleArt("头像框.png", 90, 90, rect(2, 2, 86, 86, { "#081a2ec8", r = 12 }),
-    fx({ tint = "#4f7396", opacity = 0.45 }, kit.icon("anchor", 45, 45, 50, {})),
+    vacancy(45, 45),
     kit.frame(0, 0, 90, 90, { r = 13, width = 4, paint = P.steel }))
 
 -- The boss playback.
@@ -81,7 +86,8 @@ battleArt("bossFrame.png", 472, 490,
     kit.frame(15, 18, 442, 454, { r = 6, width = 5, paint = P.fire }), kit.brackets(2, 4, 468, 482),
     times(7, function(i) return mirrored(236, kit.rivet(11, 23 + i * 55, 3)) end))
 
-battleArt("unitFrame.png", 108, 124, fx({ shadow = { "#000000b0", 2, 0, 2 } }, kit.panel(2, 2, 104, 119, { width = 3, r = 14 })))
+battleArt("unitFrame.png", 108, 124,
+    fx({ shadow = { "#000000b0", 2, 0, 2 } }, kit.panel(2, 2, 104, 119, { width = 3, r = 14 })), vacancy(54, 54))
 
 local function gauge(w, h, colour)
     return rect(0, 0, w, h, { linear(lighten(colour, 0.55), colour .. " 0.45", darken(colour, 0.4)), r = h / 4 })
@@ -128,7 +134,10 @@ end
 
 battleArt("spoils.jpg", 640, 960, ocean("night", 600, "#0d1438", { { 40, 0.26 }, { 604, -0.3 } }),
     kit.rays(320, 440, 520, "#ffd87380", 22), kit.glow(320, 440, 380, "#ffb84a"),
-    rect(0, 660, 640, 300, linear("#04102000", "#041020e0 0.3")), kit.well(140, 810, 360, 54, 26), kit.vignette(640, 960))
+    rect(0, 660, 640, 300, linear("#04102000", "#041020e0 0.3")), kit.well(140, 816, 360, 54, 26), kit.vignette(640, 960))
+
+-- What the game master's battle with an item drops.
+mounts.declare("treasure", "casket", 4, mounts.showpiece(4, "casket", objects.casket()))
 
 -- The comparison of the lineups.
 

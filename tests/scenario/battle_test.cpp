@@ -1,11 +1,9 @@
-#include "components/BaseLoadingBar.h"
 #include "framework/mvc/EventBus.h"
 #include "framework/ui/controls/BitmapImage.h"
 #include "model/ApplicationCMD.h"
 #include "net/ArenaMessages.h"
 #include "net/BattleMessages.h"
 #include "net/TreasureMessages.h"
-#include "platform/input/Gestures.h"
 #include "platform/sound/SilentOutput.h"
 #include "sandbox/battle.h"
 #include "shell/GameSceneManager.h"
@@ -135,6 +133,8 @@ TEST_F(Battle, TeamsLineUpAndCanBeComparedAfterwards) {
     EXPECT_EQ(textOf("enemyPetList > PetItemRender#1"), "神枪手夜莺 370 142 1330");
     EXPECT_EQ(count("enemyPetList > deadImg"), 2);
     EXPECT_TRUE(isGrey("enemyPetList > photoImg#2") && !isGrey("enemyPetList > photoImg#1"));
+    tap("enemyPetList > PetItemRender#6");
+    EXPECT_GT(drive::boundsInSight(find("enemyPetList > PetItemRender#6")).height(), 70);
     tap("btnClose2");
     EXPECT_TRUE(shows("result1") && shows("maskImage"));
     tap("btnOK");
@@ -151,7 +151,9 @@ TEST_F(Battle, ABossIsFoughtRoundByRoundAndDropsACard) {
     EXPECT_EQ(textOf("bossBar"), "1330/1330");
     EXPECT_EQ(textOf("txtBossName"), ENEMY);
     EXPECT_TRUE(textOf("txtCamp").contains(ROLE));
-    film("boss", 40, 170);
+    film("boss", 8, 170);
+    waitFor("深海诅咒");
+    film("boss-answers", 4, 100);
     waitFor("0/1330");
     EXPECT_TRUE(isGrey("bossHead > photoImg"));
     shot("battle-boss-beaten");
@@ -185,6 +187,27 @@ TEST_F(Battle, ASkipEndsTheRoundsAndDoesNotCarryOver) {
     tapSplash();
     wait(3000);
     EXPECT_NE(textOf("bossBar"), "2720/2720");
+}
+
+TEST_F(Battle, TheGameMasterStagesEveryTypeAndEveryDrop) {
+    enterWorld();
+    std::vector<sandbox::Routes::Command> commands;
+    server.edit([&](sandbox::World& world) { commands = world.routes.commands; });
+    QStringList drops;
+    for (const auto& command : commands) {
+        if (command.group != "战斗")
+            continue;
+        fromServer([&](Call& call) { command.run(call, {}); });
+        fightToResult();
+        shot("battle-staged-" + command.label);
+        EXPECT_EQ(shows("lose"), command.label.contains("败"));
+        for (const QString name : {"cardPic > cardname", "treasureDetail"}) {
+            if (shows("result2 > " + name))
+                drops << textOf("result2 > " + name);
+        }
+        tap("btnOK");
+    }
+    EXPECT_THAT(drops, ElementsAre("夜鸦号", "镇海重炮", "船长秘匣"));
 }
 
 TEST_F(Battle, TheSourceDecidesTheButtons) {

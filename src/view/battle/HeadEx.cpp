@@ -187,7 +187,8 @@ void HeadEx::showFigure(int change) {
     const TweenGoal goal{.x = figure->x() - motion.drift * figure->width(),
                          .y = figure->y() - motion.rise,
                          .scale = motion.endScale,
-                         .alpha = 1};
+                         .alpha = 1,
+                         .ease = Ease::Linear};
     Tween::to(figure, motion.seconds, goal).then(figure, &DisplayObject::removeFromParent);
 }
 

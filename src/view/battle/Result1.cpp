@@ -9,7 +9,7 @@ void Result1::createChildren() {
     setActualSize(619, 374);
     bgWin = add(BattleArt::picture("resultWon.png"), {.name = "bgWin"});
     bgLose = add(BattleArt::picture("resultLost.png"), {.name = "bgLose"});
-    addControls({.marksY = -120, .descriptionY = 104, .gainsY = 208, .buttonsY = 278, .close = {555, 14}});
+    addControls({.mark = {70, -120}, .descriptionY = 108, .gainsY = 208, .buttonsY = 278, .close = {555, 14}});
 }
 
 void Result1::refresh(const BattleSummary& summary) {

@@ -9,13 +9,12 @@
 namespace brisko {
 
 void Result2::createChildren() {
-    constexpr double dropOffset = -50;
+    constexpr Box drop{100, 156};
     setActualSize(Theme::screen.width, Theme::screen.height);
     add(BattleArt::picture("spoils.jpg"), {.name = "bg"});
-    cardPic = add<CardPicNew>({.name = "cardPic", .horizontalCenter = 0, .verticalCenter = dropOffset});
-    treasureDetail =
-        add<TreasureDetail>({.name = "treasureDetail", .horizontalCenter = 0, .verticalCenter = dropOffset});
-    addControls({.marksY = -20, .descriptionY = 726, .gainsY = 812, .buttonsY = 872, .close = {574, 16}});
+    cardPic = add<CardPicNew>({.name = "cardPic", .frame = drop});
+    treasureDetail = add<TreasureDetail>({.name = "treasureDetail", .frame = drop});
+    addControls({.mark = {140, -4, 360, 165}, .descriptionY = 722, .gainsY = 818, .buttonsY = 878, .close = {574, 16}});
 }
 
 void Result2::refresh(const BattleSummary& summary) {

@@ -29,12 +29,11 @@ void ResultPopUp::addControls(const Places& at) {
     constexpr Theme::TextStyle gain = Theme::figure.sized(28);
     const double middle = width() / 2;
 
-    win =
-        add(BattleArt::picture("victory.png"), {.name = "win", .frame = {middle - 240, at.marksY}, .touchable = false});
-    lose =
-        add(BattleArt::picture("defeat.png"), {.name = "lose", .frame = {middle - 240, at.marksY}, .touchable = false});
-    txtDescription = add(Theme::paragraph({}, Theme::body.centered().withOutline().withMarkup()),
-                         {.name = "txtDescription", .frame = {middle - 270, at.descriptionY, 540, 102}});
+    win = add(BattleArt::picture("victory.png"), {.name = "win", .frame = at.mark, .touchable = false});
+    lose = add(BattleArt::picture("defeat.png"), {.name = "lose", .frame = at.mark, .touchable = false});
+    txtDescription =
+        add(Theme::paragraph({}, Theme::body.centered().withOutline().withMarkup()),
+            {.name = "txtDescription", .frame = {middle - 270, at.descriptionY, 540, at.gainsY - at.descriptionY}});
 
     auto* gains = add<HGroup>({.frame = {0, at.gainsY, width(), 48}}, 4, HAlign::Center, VAlign::Middle);
     gains->add(Theme::icon(Theme::Icon::Xp));

@@ -24,7 +24,7 @@ public:
 protected:
     /// Where the layout puts what both pop-ups have.
     struct Places {
-        double marksY;
+        Box mark;
         double descriptionY;
         double gainsY;
         double buttonsY;

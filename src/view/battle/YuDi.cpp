@@ -30,9 +30,9 @@ void YuDi::createChildren() {
     groupDelayShow->add(picture("namePlate.png"));
     txtName = groupDelayShow->add(Theme::label({}, Theme::title.colored(Theme::white)),
                                   {.name = "txtName", .frame = {90, 7, 400}});
-    txtAttack = addFigure(*groupDelayShow, Icon::Attack, {.name = "txtAttack", .frame = {36, 84, 166}}, figure);
-    txtDefence = addFigure(*groupDelayShow, Icon::Armor, {.name = "txtDefence", .frame = {206, 84, 166}}, figure);
-    txtHP = addFigure(*groupDelayShow, Icon::Health, {.name = "txtHP", .frame = {376, 84, 190}}, figure);
+    txtAttack = addFigure(*groupDelayShow, Icon::Attack, {.name = "txtAttack", .frame = {52, 84, 166}}, figure);
+    txtDefence = addFigure(*groupDelayShow, Icon::Armor, {.name = "txtDefence", .frame = {222, 84, 166}}, figure);
+    txtHP = addFigure(*groupDelayShow, Icon::Health, {.name = "txtHP", .frame = {392, 84, 180}}, figure);
 
     groupWenZi = add<Group>({.name = "groupWenZi", .frame = {320, 100}});
     bmDiJiangJiaoZhen = groupWenZi->add(picture("challenger.png"), {.name = "bmDiJiangJiaoZhen", .frame = banner});

@@ -181,7 +181,8 @@ Fleet ownFleet(Call& call) {
 }
 
 bool outguns(Call& call, const Fleet& enemy) {
-    return strength(ownFleet(call)) >= strength(enemy);
+    const bool isBoss = call.table("cards").row(enemy.fighters.at(0).picture).text("role") == "boss";
+    return strength(ownFleet(call)) >= strength(enemy) * (isBoss ? 2 : 1);
 }
 
 QString battleReport(Call& call, const Battle& battle) {

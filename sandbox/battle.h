@@ -31,7 +31,7 @@ struct Fleet {
 Fleet fleet(Call& call, const QString& name, int level, const std::vector<int>& cardIds);
 /// The player's lineup, with its equipment.
 Fleet ownFleet(Call& call);
-/// Whether the player's lineup is at least as strong.
+/// Whether the player's lineup is at least as strong. A boss counts double, so that the last ones beat a newcomer.
 bool outguns(Call& call, const Fleet& enemy);
 
 /// What a battle drops: a card of the card table, or a treasure or one of its pieces.

@@ -17,6 +17,7 @@ constexpr int TAB_BORDER = 24;
 
 void showCaption(IItemRender& row, const ListItem& caption) {
     auto& tab = dynamic_cast<ButtonItemRender&>(row);
+    tab.setStylekind(Style::SHOW_STYLEKIND_BASETEXT);
     tab.setLabelSize(24);
     tab.setLabel(caption.as<QString>());
 }

@@ -41,7 +41,6 @@ TEST_F(Friends, AreListedAPageAtATimeAndAfreshOnEachVisit) {
     tap("显示更多");
     EXPECT_EQ(count("FriendItemRender"), 12);
     EXPECT_FALSE(shows("显示更多"));
-    shot("friend-more");
 
     tap("btnCommunion#11");
     tap("btnLeaveWord");
@@ -159,6 +158,18 @@ TEST_F(Friends, AFriendIsDeletedAfterAQuestionAndTheServersWord) {
     fromServer([](sandbox::Call& call) { call.send(GC_DELETE_FRIEND_RESPONSE, FIRST_FRIEND, 0); });
     EXPECT_TRUE(textOf("groupNoFriendShow").contains("独自远航"));
     shot("friend-none");
+}
+
+TEST_F(Friends, ALineupOpensOverTheActions) {
+    open();
+    tap("btnCommunion#0");
+    tap("btnSeeLineup");
+    EXPECT_TRUE(textOf("arrayView").contains("北风之子"));
+    shot("friend-lineup");
+    tap("arrayView > closeButton");
+    EXPECT_TRUE(shows("communionPanel") && shows("maskImage"));
+    tap("btnClose2");
+    EXPECT_FALSE(shows("maskImage"));
 }
 
 TEST_F(Friends, StrangersAreRecommendedFoundAndAppliedTo) {

@@ -7,6 +7,7 @@
 #include "sandbox/bag.h"
 #include "sandbox/friends.h"
 #include "sandbox/mail.h"
+#include "tests/scenario/Battles.h"
 #include "tests/scenario/Scenario.h"
 
 namespace brisko::test {
@@ -38,7 +39,6 @@ TEST_F(Mail, EachTabAsksOnceAndPages) {
     shot("mail-all");
     tap("显示更多");
     EXPECT_EQ(count("InfoItemRender"), 12);
-    shot("mail-more");
 
     for (const char* tab : {"战斗", "好友", "系统", "战斗", "全部"}) {
         tap(QString("tabList > ") + tab);
@@ -71,6 +71,15 @@ TEST_F(Mail, AParcelIsPickedUpAndLeavesEveryList) {
     tap("显示更多");
     EXPECT_EQ(sent(CG_QUERY_MESSAGE_LIST).back(), std::tuple(0, 8));
     EXPECT_EQ(count("InfoItemRender"), 10);
+}
+
+TEST_F(Mail, AnAttackIsAnsweredWithABattle) {
+    open();
+    tap("tabList > 战斗");
+    tap("btnFight#0");
+    EXPECT_EQ(sent(CG_MESSAGE_OPERATION), std::vector{std::tuple(Long(0, 9))});
+    finishBattle();
+    EXPECT_EQ(count("btnFight"), 1);
 }
 
 TEST_F(Mail, ApplicationsAreAcceptedOrRefused) {
@@ -151,6 +160,7 @@ TEST_F(Mail, IsShownLiterallyAndItsLastOneLeavesThePlacardOnlyWhenNoMoreAreToCom
 
     fromServer(deleteIt);
     EXPECT_FALSE(shows("InfoItemRender") || shows("groupNoInfoShow"));
+    shot("mail-load-more");
     serveMail({mail(Operation::READ)}, 1);
     tap("显示更多");
     EXPECT_FALSE(shows("groupDefault"));

@@ -8,6 +8,7 @@
 #include "view/friend/FriendItemRender.h"
 #include "view/friend/FriendLayer.h"
 #include "view/friend/LeaveWordPanel.h"
+#include "view/lineup/ArrayView.h"
 
 namespace brisko {
 
@@ -51,6 +52,7 @@ void CommunionPanel::leaveWord() {
 }
 
 void CommunionPanel::seeLineup() {
+    FriendLayer::instance().arrayView->show(friend_->userId, friend_->name);
 }
 
 void CommunionPanel::askToDelete() {

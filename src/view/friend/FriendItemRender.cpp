@@ -39,6 +39,7 @@ void FriendItemRender::createChildren() {
     btnInvite = add(Theme::smallButton(tr("friend.invite"), {this, apply}, Theme::Tint::Brass),
                     {.name = "btnInvite", .frame = {478, 32}});
     btnSelected = add<CheckBox>({.name = "btnSelected", .frame = {524, 28}});
+    btnSelected->setHitArea(QRectF(-16, -12, 96, 88));
     setState(FRIEND);
 }
 

@@ -10,6 +10,7 @@
 #include "view/friend/FriendPanel.h"
 #include "view/friend/LeaveWordPanel.h"
 #include "view/friend/SearchPanel.h"
+#include "view/lineup/ArrayView.h"
 
 namespace brisko {
 
@@ -25,8 +26,10 @@ void FriendLayer::createChildren() {
     maskImage = add<CountedMask>({.name = "maskImage"});
     communionPanel = add<CommunionPanel>({.name = "communionPanel"});
     leaveWordPanel = add<LeaveWordPanel>({.name = "leaveWordPanel"});
+    arrayView = add<ArrayView>({.name = "arrayView"});
 
     leaveWordPanel->setContainer(maskImage);
+    arrayView->setContainer(maskImage);
     friendPanel->addEventListener(FriendPanel::GO_SEARCH_PANEL, this, &FriendLayer::goSearchPanel);
     searchPanel->addEventListener(SearchPanel::GO_FRIEND_PANEL, this, &FriendLayer::goFriendPanel);
     clear();
@@ -46,6 +49,7 @@ void FriendLayer::clear() {
     goFriendPanel();
     communionPanel->setVisible(false);
     leaveWordPanel->setVisible(false);
+    arrayView->setVisible(false);
     maskImage->reset();
 }
 

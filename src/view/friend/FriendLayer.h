@@ -6,6 +6,7 @@
 
 namespace brisko {
 
+class ArrayView;
 class CommunionPanel;
 class CountedMask;
 class FriendPanel;
@@ -27,6 +28,7 @@ public:
 
     CommunionPanel* communionPanel = nullptr;
     LeaveWordPanel* leaveWordPanel = nullptr;
+    ArrayView* arrayView = nullptr;
 
 private:
     void createChildren() override;

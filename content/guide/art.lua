@@ -77,7 +77,7 @@ clip("resource/cartoon/common/welcome.clip", { width = 640, height = 960, frames
         { "escort", { 1, x = -160, y = 566, scale = 0.8, ease = "out" }, { LAST, x = 86, y = 572 } },
         { "flagship", { 1, x = -120, y = 566, rotation = -5 }, { 24, x = 130, y = 550, rotation = 2 },
             { 48, x = 300, y = 564, rotation = -4, ease = "out" }, { LAST, x = 372, y = 556, rotation = -1 } },
-        swell("farWaves", 682, -24), swell("midWaves", 760, -40), swell("nearWaves", 850, -58),
+        swell("farWaves", 668, -24), swell("midWaves", 750, -40), swell("nearWaves", 850, -58),
         fadeIn("title", 34, 210, 1.8),
         { "glint", blend = "add", { 46, x = 140, y = 150, scale = 0.2 }, { 54, x = 320, scale = 1.3, rotation = 90 },
             { 62, x = 500, scale = 0.2, rotation = 180, alpha = 0 } },

@@ -30,6 +30,8 @@ void PetListFace::createChildren() {
     petScroller->setBarVisible(false);
     for (const auto arrival : {QuibScroller::ARRIVEDLEFT, QuibScroller::ARRIVEDMIDDLE, QuibScroller::ARRIVEDRIGHT})
         petScroller->addEventListener(arrival, this, &PetListFace::updateArrows);
+    // The scroller reports the end a few pixels early.
+    petScroller->addEventListener(QuibScroller::ARRIVEDRIGHT, this, [this] { right->setEnabled(false); });
     petList->addEventListener(MouseEvent::CLICK, this, &PetListFace::onListTapped);
     mediator_.initialized(this);
 }

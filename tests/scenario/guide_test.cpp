@@ -1,4 +1,5 @@
 #include "framework/mvc/EventBus.h"
+#include "framework/ui/core/Component.h"
 #include "model/ApplicationCMD.h"
 #include "model/records/GuideRecords.h"
 #include "net/GuideMessages.h"
@@ -94,6 +95,10 @@ TEST_F(Guide, AControlStepIgnoresOtherTapsInItsHoleAndTheDimmingShieldsTheGame) 
     wait();
     EXPECT_EQ(words(), "waiting");
     EXPECT_TRUE(shows("MainLayer"));
+
+    find<Component>("MainLayer").setCustomName("武将栏");
+    tapAt({120, 420});
+    EXPECT_FALSE(shows("guideLayer")) << "the background is a part of the screen";
 }
 
 TEST_F(Guide, WaitsForDoubleTapsAndDragsAndNotForAStepThatCommitsItself) {

@@ -5,6 +5,18 @@
 #include "platform/input/MouseEvent.h"
 
 namespace brisko {
+namespace {
+
+/// A part without a name, such as the picture of a city on the chart, belongs to the control around it.
+QString controlNameOf(const DisplayObject* tapped) {
+    for (; tapped; tapped = tapped->parent()) {
+        if (const auto* control = dynamic_cast<const Component*>(tapped); control && !control->customName().isEmpty())
+            return control->customName();
+    }
+    return {};
+}
+
+} // namespace
 
 void GuideMouseClickStep::onLayout() {
     drawHole();
@@ -25,8 +37,7 @@ void GuideMouseClickStep::onTap(const MouseEvent& tap) {
 bool GuideMouseClickStep::passes(const MouseEvent& tap) const {
     if (record_->controlName.isEmpty())
         return operableArea().contains(onOverlay(tap.stagePosition));
-    const auto* control = dynamic_cast<const Component*>(tap.target());
-    return control && control->customName() == record_->controlName;
+    return controlNameOf(tap.target()) == record_->controlName;
 }
 
 void GuideMouseDoubleClickStep::onStart() {

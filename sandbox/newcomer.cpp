@@ -17,6 +17,7 @@ constexpr int guideType = 1;
 constexpr int firstCardLevel = 10;
 constexpr int abyss = 0x020A14;
 constexpr int brass = 0xFFD873;
+constexpr int outlineThickness = 4;
 
 struct Newcomer {
     static constexpr auto section = "newcomer";
@@ -38,6 +39,14 @@ void spread(const std::vector<int>& numbers, Fields&... fields) {
         ((fields = numbers.at(next++)), ...);
 }
 
+/// From outside: a hole's own border reaches into it, and a tap on that would end the step yet miss the control.
+void outlineHole(GuideStepInfoData& step) {
+    step.highlite1PosX = step.operationalPosX - outlineThickness / 2;
+    step.highlite1PosY = step.operationalPosY - outlineThickness / 2;
+    step.highlite1Width = step.operationalWidth + outlineThickness;
+    step.highlite1Height = step.operationalHeight + outlineThickness;
+}
+
 Shared<GuideStepInfoData> guideStep(Call& call, const Row& row) {
     GuideStepInfoData step{.maskColorInt = abyss,
                            .maskAlpha = row.text("hole").isEmpty() ? 42 : 66,
@@ -52,8 +61,10 @@ Shared<GuideStepInfoData> guideStep(Call& call, const Row& row) {
            step.operationalHeight);
     spread(row.numbers("outline"), step.highlite1PosX, step.highlite1PosY, step.highlite1Width, step.highlite1Height);
     spread(row.numbers("arrow"), step.arrow1PosX, step.arrow1PosY, step.arrow1Angle);
-    step.operationalBorderColor = step.highlite1BorderColor = brass;
-    step.operationalBorderThickness = step.highlite1BorderThickness = 4;
+    step.highlite1BorderColor = brass;
+    step.highlite1BorderThickness = outlineThickness;
+    if (step.operationalWidth > 0)
+        outlineHole(step);
     return share(step);
 }
 

@@ -4,6 +4,7 @@
 #include "net/CardMessages.h"
 #include "net/GuideMessages.h"
 #include "net/LineupMessages.h"
+#include "platform/display/HitTest.h"
 #include "platform/input/Gestures.h"
 #include "sandbox/lineup.h"
 #include "tests/scenario/Scenario.h"
@@ -58,7 +59,7 @@ protected:
     void expectStep(const QString& words) {
         wait(2500);
         EXPECT_TRUE(textOf("_txtGuideText").contains(words)) << textOf("_txtGuideText").toStdString();
-        shot(QString("guide-%1-%2").arg(screenSize.height()).arg(++stepsSeen_, 2, 10, QChar('0')));
+        shot(QString("guide-%1-%2").arg(screenSize.height()).arg(words));
     }
 
     void readOn(const QString& words) {
@@ -66,9 +67,27 @@ protected:
         tap("_imgTextBG");
     }
 
-    /// The tap is refused unless the hole lets a finger reach the control.
+    /// The hole of the step that says these words.
+    QRectF holeOf(const QString& words) {
+        std::vector<int> hole;
+        server.edit([&](sandbox::World& world) {
+            for (const sandbox::Row& step : world.table("tutorial")) {
+                if (step.text("text").contains(words))
+                    hole = step.numbers("hole");
+            }
+        });
+        return QRect(hole.at(0), hole.at(1), hole.at(2), hole.at(3));
+    }
+
+    /// A tap anywhere in the hole may end the step, so all of it must lead to the control.
     void obey(const QString& words, const QString& control) {
         expectStep(words);
+        const QRectF hole = holeOf(words).adjusted(0.5, 0.5, -0.5, -0.5);
+        for (const QPointF corner : {hole.topLeft(), hole.topRight(), hole.bottomLeft(), hole.bottomRight()}) {
+            const DisplayObject* target = HitTest::targetAt(find("GameworldScene").localToGlobal(corner));
+            EXPECT_TRUE(find<Sprite>(control).contains(target))
+                << control.toStdString() << " at " << corner.x() << ", " << corner.y();
+        }
         tap(control);
     }
 
@@ -88,9 +107,6 @@ protected:
         EXPECT_TRUE(shows("MainLayer"));
         EXPECT_FALSE(shows("guideLayer"));
     }
-
-private:
-    int stepsSeen_ = 0;
 };
 
 class NewcomerOnStage : public Newcomer, public testing::WithParamInterface<QSize> {};
@@ -100,7 +116,7 @@ TEST_P(NewcomerOnStage, PicksAFirstCardAndIsShownRound) {
     createRole();
     EXPECT_EQ(count("CreateCardItem2"), 5);
     swipeLeft();
-    shot("first-card");
+    shot(QString("first-card-%1").arg(screenSize.height()));
     const QString picture = find<BitmapImage>("background#4").source().text();
     tap("confirmButton");
     ASSERT_EQ(sent(CG_PICK_INIT_RECOMMEND_CARD).size(), 1U);
@@ -111,7 +127,7 @@ TEST_P(NewcomerOnStage, PicksAFirstCardAndIsShownRound) {
     watchMovie();
     readOn("小汐");
     readOn("家底");
-    obey("头像", "武将栏#0");
+    obey("打个招呼", "武将栏#0");
     readOn("真威风");
     obey("武器栏", "ArrayEquipmentItemRender#0");
     obey("雕花火枪", "radio#0");
@@ -145,7 +161,7 @@ TEST_F(Newcomer, AVeteranSeesTheTutorialOnlyByCommand) {
     watchMovie();
     readOn(ROLE);
     readOn("家底");
-    obey("头像", "武将栏#0");
+    obey("打个招呼", "武将栏#0");
     readOn("真威风");
     finishTour();
 }

@@ -103,7 +103,11 @@ void GuideMask::showArrow(int n, int x, int y, int angle) {
     DisplayObject** slot = arrowSlot(n);
     if (!slot)
         return;
-    DisplayObject* arrow = *slot ? *slot : (*slot = addNew<GuideArrow>());
+    DisplayObject*& arrow = *slot;
+    if (!arrow) {
+        arrow = addNew<GuideArrow>();
+        arrow->setName(QString("_mcArrow%1").arg(n));
+    }
     arrow->setRotation(angle);
     arrow->setPosition(QPointF(x, y));
     arrow->setVisible(true);

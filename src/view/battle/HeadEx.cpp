@@ -41,6 +41,12 @@ struct HeadEx::Look {
     } skill;
 };
 
+/// The glows of a skill's name, which tell an attack from a defence.
+struct HeadEx::Glows {
+    Rgb inner;
+    Rgb outer;
+};
+
 namespace {
 
 constexpr double SIDE = 90;
@@ -149,7 +155,7 @@ void HeadEx::clear() {
 
 void HeadEx::defence(int subHP, int skill) {
     if (skill != 0)
-        showSkill(skill, 0x33FFFF, 0x0033FF, 0.25);
+        showSkill(skill, {.inner = 0x33FFFF, .outer = 0x0033FF}, 0.25);
     if (subHP == 0)
         return;
     showFigure(subHP);
@@ -160,15 +166,15 @@ void HeadEx::defence(int subHP, int skill) {
 }
 
 void HeadEx::attack(int skill) {
-    showSkill(skill, 0xFFFF00, 0xFF0000, isBoss_ ? 0.25 : 0.3);
+    showSkill(skill, {.inner = 0xFFFF00, .outer = 0xFF0000}, isBoss_ ? 0.25 : 0.3);
     photoImg->setAlpha(1);
     if (!isBoss_)
         punch();
 }
 
-void HeadEx::showSkill(int skill, Rgb innerGlow, Rgb outerGlow, double seconds) {
+void HeadEx::showSkill(int skill, Glows glows, double seconds) {
     const auto& motion = look().skill;
-    Component* name = groupSkill->add(skillName(skill, innerGlow, outerGlow),
+    Component* name = groupSkill->add(skillName(skill, glows.inner, glows.outer),
                                       {.frame = {groupSkill->width() / 2, groupSkill->height() * 0.7}, .alpha = 0.5});
     name->setScale(motion.startScale);
     Tween::to(name, seconds, {.scale = motion.peakScale, .alpha = 1}).then(name, [name, seconds, motion] {
@@ -187,8 +193,7 @@ void HeadEx::showFigure(int change) {
     const TweenGoal goal{.x = figure->x() - motion.drift * figure->width(),
                          .y = figure->y() - motion.rise,
                          .scale = motion.endScale,
-                         .alpha = 1,
-                         .ease = Ease::Linear};
+                         .alpha = 1};
     Tween::to(figure, motion.seconds, goal).then(figure, &DisplayObject::removeFromParent);
 }
 

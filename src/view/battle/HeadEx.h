@@ -28,11 +28,12 @@ public:
 
 private:
     struct Look;
+    struct Glows;
 
     void createChildren() override;
     const Look& look() const;
 
-    void showSkill(int skill, Rgb innerGlow, Rgb outerGlow, double seconds);
+    void showSkill(int skill, Glows glows, double seconds);
     void showFigure(int change);
     void flash();
     void endFlash();

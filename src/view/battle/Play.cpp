@@ -86,8 +86,10 @@ private:
 
     void flyOut() {
         // A unit without a head still does its damage, so that the boss's bar comes out right.
-        if (!head(step_.petIndex))
+        HeadEx* actor = head(step_.petIndex);
+        if (!actor)
             return hitBoss();
+        actor->parent()->setChildIndex(actor, actor->parent()->numChildren() - 1); // It flies over its neighbours.
         fly({double(Play::MOVETO_POSX), double(Play::MOVETO_POSY)}, FLY_OUT_SECONDS, &Playback::strike);
     }
 

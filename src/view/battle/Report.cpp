@@ -18,7 +18,7 @@ void Report::createChildren() {
     const Theme::OnTap onClose{this, &Report::close};
 
     setActualSize(640, 860);
-    add(Theme::panel(Theme::Panel::Dialog), {.frame = {12, 20, 616, 840}});
+    add(Theme::panel(Theme::Panel::Dialog), {.frame = {4, 20, 632, 840}});
     add(picture("sides.png"), {.frame = {40, 92}});
     win = add(picture("victory.png"), {.name = "win", .frame = mark});
     lose = add(picture("defeat.png"), {.name = "lose", .frame = mark});
@@ -32,7 +32,7 @@ void Report::createChildren() {
     selfPetList = lists->add(Theme::list(261), {.name = "selfPetList"})->rows<PetItemRender>();
     enemyPetList = lists->add(Theme::list(261), {.name = "enemyPetList"})->rows<PetItemRender>();
 
-    add<CloseButton>({.name = "btnClose1", .frame = {564, 34}}, onClose);
+    add<CloseButton>({.name = "btnClose1", .frame = {570, 34}}, onClose);
     add(Theme::button(tr("battle.close"), onClose), {.name = "btnClose2", .frame = {220, 764}});
 }
 

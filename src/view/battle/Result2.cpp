@@ -14,7 +14,7 @@ void Result2::createChildren() {
     add(BattleArt::picture("spoils.jpg"), {.name = "bg"});
     cardPic = add<CardPicNew>({.name = "cardPic", .frame = drop});
     treasureDetail = add<TreasureDetail>({.name = "treasureDetail", .frame = drop});
-    addControls({.mark = {140, -4, 360, 165}, .descriptionY = 722, .gainsY = 818, .buttonsY = 878, .close = {574, 16}});
+    addControls({.mark = {140, -4, 360, 165}, .descriptionY = 720, .gainsY = 818, .buttonsY = 878, .close = {574, 16}});
 }
 
 void Result2::refresh(const BattleSummary& summary) {

@@ -32,7 +32,7 @@ void ResultPopUp::addControls(const Places& at) {
     win = add(BattleArt::picture("victory.png"), {.name = "win", .frame = at.mark, .touchable = false});
     lose = add(BattleArt::picture("defeat.png"), {.name = "lose", .frame = at.mark, .touchable = false});
     txtDescription =
-        add(Theme::paragraph({}, Theme::body.centered().withOutline().withMarkup()),
+        add(Theme::paragraph({}, Theme::body.sized(24).centered().withOutline().withMarkup()),
             {.name = "txtDescription", .frame = {middle - 270, at.descriptionY, 540, at.gainsY - at.descriptionY}});
 
     auto* gains = add<HGroup>({.frame = {0, at.gainsY, width(), 48}}, 4, HAlign::Center, VAlign::Middle);

@@ -14,6 +14,8 @@ public:
 
     /// The slot's place in the strip, from 0.
     int index() const { return index_; }
+    /// A copy that has not been dispatched yet.
+    ClickPetListEvent clone() const { return {{type()}, index_, bubbles() ? Bubbles::Yes : Bubbles::No}; }
 
 private:
     int index_;

@@ -23,6 +23,7 @@ public:
     QString text() const { return input->text(); }
     void setText(const QString& text) { input->setText(text); }
 
+    Label* label = nullptr;
     TextInput* input = nullptr;
 
 protected:

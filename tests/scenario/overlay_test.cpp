@@ -6,6 +6,7 @@
 #include "sandbox/player.h"
 #include "tests/scenario/Scenario.h"
 #include "tests/support/sandbox/BareClient.h"
+#include "view/gameUi/BulletinFace.h"
 
 namespace brisko::test {
 namespace {
@@ -232,6 +233,16 @@ TEST_F(Notices, OneRestsUnderThePointerAndGoesOnFromThere) {
     Pointer::getInstance().move({320, 480});
     wait(1000);
     EXPECT_NEAR(text.x(), rested - 100, 8);
+}
+
+TEST_F(Notices, OneRisesWhenTheStripIsVertical) {
+    dynamic_cast<BulletinFace&>(*find<Sprite>("Bulletin").getChildAt(0)).setHorOrVer(false);
+    announce({notice(1, GREEN, 10)});
+    wait(2000);
+    EXPECT_EQ(find("noticeText").x(), 0);
+    EXPECT_NEAR(find("noticeText").y(), 28 - 21, 2);
+    wait(5000);
+    EXPECT_FALSE(shows("noticeText"));
 }
 
 TEST_F(Notices, PollsNameTheNewestWaitingAndPauseWhileSignedOut) {

@@ -35,6 +35,8 @@ void RegistrationForm::createChildren() {
                          &RegistrationForm::checkPassword);
     repetition_ = addEntry("repasswordTxt", "repasswordResult", tr("IOSRegisterScene.repeat"), 156, true,
                            &RegistrationForm::checkRepetition);
+    name_.field->label->setName("emailLabel");
+    password_.field->label->setName("passwordLabel");
     errorHintLabel = add(Theme::label({}, Theme::body.colored(Theme::red).centered()),
                          {.name = "errorHintLabel", .frame = {0, 232, SIZE.width()}});
     agreenProtocl = add<CheckBox>({.name = "agreenProtocl", .frame = {80, 276}}, tr("IOSRegisterScene.agree"));

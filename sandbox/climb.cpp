@@ -10,6 +10,7 @@
 #include "sandbox/cards.h"
 #include "sandbox/player.h"
 #include "sandbox/quest.h"
+#include "sandbox/raid.h"
 
 namespace brisko::sandbox {
 
@@ -156,6 +157,7 @@ void fight(Call& call, const Row& tower, const Row& stage) {
         giveBonus(call, tower);
     } else {
         climb.fightsToEncounter = Climb().fightsToEncounter;
+        meetRaidBoss(call);
         call.send(GC_CLIMB_POWERENEMY);
     }
 }

@@ -128,8 +128,12 @@ bool spendKill(Call& call, int points) {
     const bool spent = spend(role.kill, points, role.maxKill, since, call.world.now());
     sendKill(call);
     if (!spent)
-        offer(call, GC_KILL_NOT_ENOUGTH, killItem, "立即恢复杀气");
+        offerKill(call);
     return spent;
+}
+
+void offerKill(Call& call) {
+    offer(call, GC_KILL_NOT_ENOUGTH, killItem, "立即恢复杀气");
 }
 
 void offerProtection(Call& call) {

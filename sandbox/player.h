@@ -14,6 +14,8 @@ namespace brisko::sandbox {
 /// few.
 [[nodiscard]] bool spendVim(Call& call, int points);
 [[nodiscard]] bool spendKill(Call& call, int points);
+/// Offers the item that restores attack points.
+void offerKill(Call& call);
 
 /// Shows the player how long they are protected, and offers the item that protects.
 void offerProtection(Call& call);

@@ -9,6 +9,7 @@
 #include "sandbox/battle.h"
 #include "sandbox/cards.h"
 #include "sandbox/player.h"
+#include "sandbox/raid.h"
 
 namespace brisko::sandbox {
 
@@ -158,7 +159,10 @@ Symbol sendLoot(Call& call, const QuestDetailInfoData& quest, int missionId) {
         call.send(GC_QUEST_BATTLE_REPORT_NEW, battleReport(call, raiders), 0);
         return SWORDS;
     }
-    case Loot::Encounter: call.send(GC_POWERENEMY_QUEST_EXP_GOLE_REWARD, exp, gold); return SWORDS;
+    case Loot::Encounter:
+        meetRaidBoss(call);
+        call.send(GC_POWERENEMY_QUEST_EXP_GOLE_REWARD, exp, gold);
+        return SWORDS;
     case Loot::Gold: break;
     }
     call.send(GC_QUEST_EXP_GOLE_REWARD, exp, gold);

@@ -12,10 +12,12 @@
 #include "view/info/InfoLayer.h"
 #include "view/lineup/ArrayLayer.h"
 #include "view/mall/MallLayer.h"
-#include "view/task/TaskLayer.h"
-#include "view/world/WorldLayer.h"
+#include "view/raid/RaidLayer.h"
 #include "view/rank/RankLayer.h"
 #include "view/spreader/SpreaderPanel.h"
+#include "view/task/TaskLayer.h"
+#include "view/tomb/TombLayer.h"
+#include "view/world/WorldLayer.h"
 
 namespace brisko {
 
@@ -30,6 +32,8 @@ void ViewController::initController() {
     regiestView(ViewType::CLIMB, classOf<ClimbLayer>);
     regiestView(ViewType::ARRAY, classOf<ArrayLayer>);
     regiestView(ViewType::BAG_ITEM, classOf<ItemLayer>);
+    regiestView(ViewType::RAID, classOf<RaidLayer>);
+    regiestView(ViewType::ROB_TOMB, classOf<TombLayer>);
     regiestView(ViewType::FRIEND, classOf<FriendLayer>);
     regiestView(ViewType::CARD, classOf<CardLayer>);
     regiestView(ViewType::ENHANCE, classOf<EnhanceLayer>);

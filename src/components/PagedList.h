@@ -11,7 +11,8 @@ class DataGroup;
 /// A list that the server sends a page at a time: the rows so far, a load-more row while some are missing, and a group
 /// for when there are none at all. It takes its size from its frame, and shows nothing until the first page.
 ///
-///     pages = add<PagedList>({.frame = Theme::listArea}, "friendList", CG_QUERY_FRIENDS_LIST);
+///     pages = add<PagedList>({.frame = Theme::listArea}, "friendList",
+///                            PagedList::PageRequest(this, CG_QUERY_FRIENDS_LIST));
 ///     pages->list->rows<FriendItemRender>();
 ///     pages->emptyGroup->add<Placard>({}, "friends", tr("friend.none"));
 class PagedList : public Group {

@@ -2,12 +2,11 @@
 
 #include "components/BaseView.h"
 
-#include <array>
-
 namespace brisko {
 
 class BitmapImage;
 class Button;
+class WordStamps;
 
 /// A full-screen announcement: a band slides in, and four words are stamped on it one after the other. Its two buttons
 /// work from the start, and both hide it.
@@ -36,15 +35,11 @@ protected:
     virtual void onNext() { setVisible(false); }
 
 private:
-    Ref<BitmapImage> picture(const char* name) const;
-    void stamp(std::size_t word);
-
     QString artFolder_;
     QString stayCaption_;
     QString nextCaption_;
     BitmapImage* wordbg_ = nullptr;
-    /// Each holds its word centred on its origin, so that the word scales about its middle.
-    std::array<Group*, 4> pivots_{};
+    WordStamps* words_ = nullptr;
 };
 
 } // namespace brisko

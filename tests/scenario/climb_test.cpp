@@ -1,6 +1,8 @@
 #include "components/SimpleClip.h"
+#include "model/ids/ViewType.h"
 #include "model/records/AdventureRecords.h"
 #include "net/ClimbMessages.h"
+#include "net/PowerenemyMessages.h"
 #include "platform/input/Gestures.h"
 #include "sandbox/cards.h"
 #include "sandbox/climb.h"
@@ -199,6 +201,16 @@ TEST_F(Tower, ARaidBossIsAnnouncedOverTheFight) {
     tap("raid > stayBT");
     EXPECT_TRUE(idle());
     EXPECT_FALSE(shows("raid"));
+}
+
+TEST_F(Tower, ARaidBossLeadsBackToTheTower) {
+    openFirstStage();
+    asPlayer([](Call& call) { call.state<sandbox::Climb>().fightsToEncounter = 1; });
+    tap("climbDetail > button", 2500);
+    tap("raid > nextBT");
+    EXPECT_EQ(sent(CG_POWER_ENEMY_FROM_EXPLORE), std::vector{std::tuple(ViewType::CLIMB)});
+    tap("backbt");
+    EXPECT_TRUE(shows("ClimbLayer"));
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "view/gameworld/GameworldScene.h"
 #include "view/lineup/ArrayLayer.h"
 #include "view/login/RegistrationForm.h"
+#include "view/raid/RaidLayer.h"
 
 namespace brisko {
 namespace {
@@ -132,8 +133,10 @@ void MainLayer::btnFunc_clickHandler(MouseEvent& event) {
     if (viewType == views.currentView())
         return;
 
-    if (funcId == GameFuncType::POWERENEMY_DOING || funcId == GameFuncType::POWERENEMY_FINISH)
+    if (funcId == GameFuncType::POWERENEMY_DOING || funcId == GameFuncType::POWERENEMY_FINISH) {
         views.setCurrentView(ViewType::RAID);
+        RaidLayer::instance().onshowfrommainlayer();
+    }
     views.setCurrentView(viewType);
     if (funcId != GameFuncType::QUICKER_BIND && funcId != GameFuncType::CLIMB)
         GamefuncCGMessage::CG_CLICK_FUNC(funcId);

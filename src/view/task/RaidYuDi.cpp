@@ -2,8 +2,17 @@
 
 #include "model/locale/LocaleManager.h"
 #include "shell/ViewManager.h"
+#include "view/raid/RaidLayer.h"
 
 namespace brisko {
+namespace {
+
+RaidLayer& switchToRaid() {
+    ViewManager::getInstance().setCurrentView(ViewType::RAID);
+    return RaidLayer::instance();
+}
+
+} // namespace
 
 RaidYuDi::RaidYuDi() : WordBanner("taskAssets/encounter", tr("RaidYuDi.stay"), tr("RaidYuDi.next")) {}
 
@@ -16,8 +25,11 @@ void RaidYuDi::show(int origin) {
 
 void RaidYuDi::onNext() {
     setVisible(false);
-    if (origin_ == ViewType::TASK || origin_ == ViewType::ROB_TOMB || origin_ == ViewType::CLIMB)
-        ViewManager::getInstance().setCurrentView(ViewType::RAID);
+    switch (origin_) {
+    case ViewType::TASK: return switchToRaid().onshowfromtasklayer();
+    case ViewType::ROB_TOMB: return switchToRaid().onshowfromtomblayer();
+    case ViewType::CLIMB: return switchToRaid().onshowfromclimblayer();
+    }
 }
 
 } // namespace brisko

@@ -1,0 +1,29 @@
+#include "view/raid/RaidBossChange.h"
+
+#include "components/Theme.h"
+#include "components/WordStamps.h"
+
+namespace brisko {
+namespace {
+
+constexpr Milliseconds LINGER = 200;
+
+} // namespace
+
+void RaidBossChange::createChildren() {
+    add(Theme::picture("Art('raidAssets/awakening/band.png')"), {.frame = {0, 300}});
+    words_ = add<WordStamps>({}, "raidAssets/awakening");
+}
+
+void RaidBossChange::show() {
+    hiding_.cancel();
+    words_->rewind();
+    setVisible(true);
+    words_->play({this, &RaidBossChange::linger});
+}
+
+void RaidBossChange::linger() {
+    hiding_ = Scheduler::callLater(LINGER, {this, [this] { setVisible(false); }});
+}
+
+} // namespace brisko

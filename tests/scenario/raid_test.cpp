@@ -1,0 +1,240 @@
+#include "framework/mvc/EventBus.h"
+#include "framework/ui/controls/BitmapImage.h"
+#include "framework/ui/controls/Button.h"
+#include "model/ApplicationCMD.h"
+#include "model/records/AdventureRecords.h"
+#include "net/PowerenemyMessages.h"
+#include "net/SocialityMessages.h"
+#include "sandbox/quest.h"
+#include "sandbox/raid.h"
+#include "shell/ViewManager.h"
+#include "tests/scenario/Battles.h"
+#include "tests/scenario/Scenario.h"
+
+#include <QDateTime>
+#include <gmock/gmock.h>
+
+namespace brisko::test {
+namespace {
+
+using sandbox::Call;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Of a newcomer's list, the one that is still being fought.
+constexpr int FRIENDS_BOSS = 3;
+constexpr int MOST = std::numeric_limits<int>::max();
+
+class Raids : public Scenario {
+protected:
+    void openList() {
+        enterWorld();
+        tap("强敌");
+    }
+    void openFirstBoss() {
+        openList();
+        tap("RaidBossItemRender#0");
+    }
+    /// With the player's own boss, which awakens.
+    void killOwnBoss() {
+        asPlayer(sandbox::meetRaidBoss);
+        enterWorld();
+        tap("强敌来袭");
+        tap("RaidBossItemRender#0");
+        for (const char* button : {"allattbt", "attbt"}) {
+            tap(button);
+            finishBattle();
+        }
+    }
+    static void takeCards(int cards) {
+        for (int card = 0; card < cards; ++card) {
+            waitFor("mask1");
+            tap("mask1", 100);
+        }
+    }
+    void showBoss(const PowerEnemyBaseInfo& boss) {
+        fromServer([&](Call& call) { call.send(GC_POWER_ENEMY_PANEL, ViewType::RAID, share(boss)); });
+    }
+
+    static int currentView() { return ViewManager::getInstance().currentView(); }
+    static QString frame() { return find<BitmapImage>("bossboard").source().text(); }
+};
+
+TEST_F(Raids, TheListShowsEachStateAndClaimsAllAwards) {
+    openList();
+    shot("raid-list");
+    EXPECT_EQ(sent(CG_POWER_ENEMY_LIST).size(), 1u);
+    EXPECT_EQ(textOf("RaidBossItemRender#0 > state"), "交战中");
+    EXPECT_FALSE(shows("RaidBossItemRender#0 > pricebt"));
+    EXPECT_EQ(textOf("RaidBossItemRender#1 > boss"), "碧海蛟龙 Lv.MAX");
+    EXPECT_EQ(textOf("RaidBossItemRender#2 > state"), "已逃走");
+
+    tap("allprice");
+    EXPECT_TRUE(reads("金币×10000"));
+    EXPECT_FALSE(find<Button>("allprice").enabled());
+    EXPECT_FALSE(find<Button>("pricebt").enabled());
+
+    tap("RaidBossItemRender#1");
+    EXPECT_THAT(sent(CG_POWER_ENEMY_PANEL), ElementsAre(std::tuple(2, ViewType::RAID)));
+    EXPECT_EQ(textOf("bosslv"), "LV: MAX");
+    EXPECT_FALSE(shows("Bulletin"));
+
+    tap("attbt");
+    EXPECT_TRUE(shows("raidbosspanel") && shows("Bulletin")) << "a dead boss sends the player back";
+    tap("raidbosspanel > back");
+    EXPECT_EQ(currentView(), ViewType::MAIN);
+}
+
+TEST_F(Raids, RowsShowNamesLiterallyAndSurviveOddValues) {
+    openList();
+    const Long newYear = Long::fromValue(QDateTime({2031, 1, 1}, {0, 30}).toMSecsSinceEpoch());
+    fromServer([&](Call& call) {
+        call.send(GC_POWER_ENEMY_LIST,
+                  {share(PowerEnemyInfo{.finderName = "<b>{1}", .finderLevel = 7, .sendTime = newYear}),
+                   share(PowerEnemyInfo{.battleKind = 9, .awardKind = 9, .sendTime = Long::fromValue(1ull << 63)})});
+    });
+    EXPECT_EQ(textOf("master"), "发现者：<b>{1}（7级）");
+    EXPECT_EQ(textOf("datelabel"), "1/1");
+    EXPECT_FALSE(shows("pricebt"));
+
+    fromServer([](Call& call) { call.send(GC_POWER_ENEMY_LIST, {}); });
+    shot("raid-none");
+    EXPECT_TRUE(shows("calmSea"));
+}
+
+TEST_F(Raids, AFriendsBossIsWornDownAndItsRewardsLeadBackToTheList) {
+    openFirstBoss();
+    shot("raid-boss");
+    const double before = find("lifebar").width();
+    tap("attbt");
+    fightToResult();
+    shot("raid-not-yet");
+    tap("btnOK");
+    EXPECT_THAT(sent(CG_POWER_ENEMY_ATTACK), ElementsAre(std::tuple(FRIENDS_BOSS)));
+    EXPECT_LT(find("lifebar").width(), before);
+
+    tap("allattbt");
+    finishBattle();
+    EXPECT_THAT(sent(CG_POWER_ENEMY_WHOLE_ATTACK), ElementsAre(std::tuple(FRIENDS_BOSS)));
+    takeCards(2);
+    wait();
+    EXPECT_EQ(textOf("RaidBossItemRender#0 > state"), "已击败");
+
+    tap("RaidBossItemRender#0");
+    EventBus::dispatch(ApplicationCMD::RAID_BATTLE_CLOSE_REWARD);
+    EXPECT_TRUE(shows("raidbosspanel")) << "the cards are shown once, and an empty reveal goes on";
+}
+
+TEST_F(Raids, AnOwnBossAwakensAfterItsRewards) {
+    killOwnBoss();
+    takeCards(2);
+    wait(600);
+    shot("raid-swelling");
+    EXPECT_GT(find("bossspirte").scaleX(), 1.5);
+    EXPECT_THAT(frame().toStdString(), HasSubstr("战斗boss框"));
+    wait(800);
+    shot("raid-risen");
+    EXPECT_THAT(frame().toStdString(), HasSubstr("未标题-1"));
+    EXPECT_EQ(textOf("bossname"), "铁钳巨蟹") << "only the picture comes with the awakening";
+
+    waitFor("juexing > word4");
+    wait(200);
+    shot("raid-awakening");
+    wait();
+    shot("raid-awakened");
+    EXPECT_FALSE(shows("juexing"));
+    EXPECT_EQ(sent(CG_POWER_ENEMY_PANEL).back(), std::tuple(5, ViewType::RAID));
+    EXPECT_EQ(textOf("bossname"), "深渊海妖");
+}
+
+TEST_F(Raids, LeavingDuringTheAwakeningEndsIt) {
+    killOwnBoss();
+    takeCards(2);
+    tap("backbt", 3000);
+    EXPECT_TRUE(shows("raidbosspanel"));
+    tap("RaidBossItemRender#0");
+    EXPECT_EQ(find("bossspirte").scaleX(), 1);
+    EXPECT_THAT(frame().toStdString(), HasSubstr("未标题-1"));
+}
+
+TEST_F(Raids, AttackPointsRunOutAndAreRefilled) {
+    asPlayer([](Call& call) { call.role().kill = 0; });
+    openFirstBoss();
+    tap("energybt");
+    EXPECT_EQ(sent(CG_FILL_KILL).size(), 1u);
+    EXPECT_TRUE(shows("itemUseAlert"));
+}
+
+TEST_F(Raids, TheAttackersPageCallsFriendsAndReturnsWhereItCameFrom) {
+    openFirstBoss();
+    tap("reportbt");
+    shot("raid-attackers");
+    EXPECT_TRUE(shows("Bulletin"));
+    EXPECT_EQ(textOf("bosstitle"), "铁钳巨蟹 Lv.3");
+    EXPECT_EQ(count("RaidInviteRander"), 2);
+    EXPECT_EQ(count("invitebt"), 1);
+
+    tap("invitebt");
+    shot("raid-apply");
+    tap("btnSend2");
+    ASSERT_EQ(sent(CG_MAKE_FRIEND_APPLICATION).size(), 1u);
+    EXPECT_EQ(std::get<0>(sent(CG_MAKE_FRIEND_APPLICATION)[0]), Long::fromValue(11));
+
+    tap("allinvite");
+    EXPECT_THAT(sent(CG_INVITE_ALL_FRIEND), ElementsAre(std::tuple(FRIENDS_BOSS)));
+    EXPECT_GT(count("RaidInviteRander"), 2);
+    tap("raidinvitepanel > back");
+    EXPECT_TRUE(shows("raidboss"));
+
+    fromServer([](Call& call) {
+        call.send(GC_POWER_ENEMY_BATTLE_LIST, share(PowerEnemyBaseInfo{.bigItemIcon = "9001", .curHp = 5, .maxHp = 5}),
+                  {});
+    });
+    EXPECT_EQ(find("lifebar").width(), find("barbg").width() - 4);
+    tap("raidinvitepanel > back");
+    EXPECT_TRUE(shows("raidbosspanel"));
+}
+
+TEST_F(Raids, TheLifeBarAndTheCountdownHoldAnyFigures) {
+    openList();
+    struct Case {
+        int life, maximum;
+        double width;
+    };
+    for (const auto [life, maximum, width] :
+         {Case{0, 9, 1}, {9, 9, 544}, {1, 64, 8.5}, {5, 0, 1}, {-5, 9, 1}, {MOST, 1, 544}}) {
+        showBoss({.bigItemIcon = "9001", .curHp = life, .maxHp = maximum, .escpaeTime = MOST});
+        EXPECT_EQ(find("lifebar").width(), width) << life << " of " << maximum;
+        EXPECT_THAT(textOf("reflushLabel").toStdString(), HasSubstr("596:31:2"));
+    }
+}
+
+TEST_F(Raids, OnlyABossThatIsBeingWatchedIsSaidToEscape) {
+    openList();
+    const PowerEnemyBaseInfo boss{.bigItemIcon = "9001", .curHp = 1, .maxHp = 1, .escpaeTime = 3};
+    showBoss(boss);
+    tap("backbt", 4000);
+    EXPECT_FALSE(shows("alert_button_4"));
+
+    showBoss(boss);
+    wait(4000);
+    tap("alert_button_4");
+    EXPECT_TRUE(shows("raidbosspanel"));
+}
+
+TEST_F(Raids, ABossMetOnAQuestLeadsBackToTheQuests) {
+    asPlayer([](Call& call) { call.state<sandbox::Voyage>().nextDrop = 6; });
+    enterWorld();
+    tap("mainFunc > 任务");
+    tap("TaskItemRender#0 > execute");
+    waitFor("raidyudi");
+    tap("raidyudi > nextBT");
+    EXPECT_THAT(sent(CG_POWER_ENEMY_FROM_TASK), ElementsAre(std::tuple(ViewType::TASK)));
+    tap("backbt");
+    EXPECT_EQ(currentView(), ViewType::TASK);
+    EXPECT_TRUE(sent(CG_POWER_ENEMY_LIST).empty());
+    EXPECT_TRUE(shows("Bulletin"));
+}
+
+} // namespace
+} // namespace brisko::test

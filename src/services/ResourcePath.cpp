@@ -9,8 +9,17 @@
 namespace brisko {
 namespace {
 
-QString versionType = "cartoon/";
-QString remoteBase;
+QString version_type = "cartoon/";
+/// The remote base of the descrambling mode's addresses.
+QString resourcePath;
+
+// clang-format off
+QString cardPath() { return ResourcePath::getVersionPath() + "card/"; }
+QString cardLoginPath() { return ResourcePath::getVersionPath() + "loginCard/"; }
+QString treasurePath() { return ResourcePath::getVersionPath() + "treasure/"; }
+QString itemPath() { return ResourcePath::getVersionPath() + "item/"; }
+QString gashaponPath() { return ResourcePath::getVersionPath() + "gashapon/"; }
+// clang-format on
 
 QString versionSuffix(const QString& path, bool unversioned) {
     const QString version = ResourcePath::versions.value(path.section('.', 0, 0), "0");
@@ -39,11 +48,11 @@ QString artKey(const QString& path) {
 } // namespace
 
 void ResourcePath::init() {
-    remoteBase = GameConfig::resource_url;
+    resourcePath = GameConfig::resource_url;
 }
 
 void ResourcePath::updateResource(const QString& artSetFolder) {
-    versionType = artSetFolder;
+    version_type = artSetFolder;
 }
 
 QString ResourcePath::parsePath(const QString& path, bool unversioned) {
@@ -52,7 +61,7 @@ QString ResourcePath::parsePath(const QString& path, bool unversioned) {
     const QString digest = MD5::hash(path);
     const QString folder = unversioned ? GameConfig::version() + '/' : basePath;
     const QString name = digest.left(2) + '/' + digest + versionSuffix(path, unversioned);
-    return preferCachedCopy(path, remoteBase + folder + name);
+    return preferCachedCopy(path, resourcePath + folder + name);
 }
 
 QString ResourcePath::parseUpdatePath(const QString& path, bool unversioned) {
@@ -84,44 +93,44 @@ QString ResourcePath::getRankType(const ResourceId& name) {
 }
 
 QString ResourcePath::getBigLoginCard(const ResourceId& id) {
-    return inArtSet("loginCard/" + id + ".png");
+    return parsePath(cardLoginPath() + id + ".png");
 }
 
 QString ResourcePath::getBigCard(const ResourceId& id) {
-    return inArtSet("card/big/" + id + ".jpg");
+    return parsePath(cardPath() + "big/" + id + ".jpg");
 }
 
 QString ResourcePath::getSmallCard(const ResourceId& id) {
-    return inArtSet("card/small/" + id + ".png");
+    return parsePath(cardPath() + "small/" + id + ".png");
 }
 
 QString ResourcePath::getBigTreasure(const ResourceId& id) {
-    return inArtSet("treasure/big/" + id + ".jpg");
+    return parsePath(treasurePath() + "big/" + id + ".jpg");
 }
 
 QString ResourcePath::getSmallTreasure(const ResourceId& id) {
-    return inArtSet("treasure/small/" + id + ".png");
+    return parsePath(treasurePath() + "small/" + id + ".png");
 }
 
 QString ResourcePath::getBigBagItemPath(const ResourceId& id) {
-    return inArtSet("item/big/" + id + ".jpg");
+    return parsePath(itemPath() + "big/" + id + ".jpg");
 }
 
 QString ResourcePath::getSmallBagItemPath(const ResourceId& id) {
-    return inArtSet("item/small/" + id + ".png");
+    return parsePath(itemPath() + "small/" + id + ".png");
 }
 
 QString ResourcePath::getBigGashaponItemPath(const ResourceId& id) {
-    return inArtSet("gashapon/big/" + id + ".jpg");
+    return parsePath(gashaponPath() + "big/" + id + ".jpg");
 }
 
 QString ResourcePath::getSmallGashaponItemPath(const ResourceId& id) {
-    return inArtSet("gashapon/small/" + id + ".png");
+    return parsePath(gashaponPath() + "small/" + id + ".png");
 }
 
 QString ResourcePath::getItemPath(const ResourceId& id) {
-    const QString path = "item/" + id + ".png";
-    return inArtSet(mobile::FileManager::getAppFile(getVersionPath() + path) ? path : "item/0.png");
+    const QString path = itemPath() + id + ".png";
+    return parsePath(mobile::FileManager::getAppFile(path) ? path : itemPath() + "0.png");
 }
 
 QString ResourcePath::getBattleShipPath(const ResourceId& ship, const ResourceId& variant) {
@@ -159,7 +168,7 @@ QString ResourcePath::getLocalPath() {
 }
 
 QString ResourcePath::getVersionPath() {
-    return basePath + versionType;
+    return basePath + version_type;
 }
 
 QString ResourcePath::getMainGameFuncEmbedPath(const ResourceId& name) {

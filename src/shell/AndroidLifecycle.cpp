@@ -35,6 +35,9 @@ void onExiting() {
 } // namespace
 
 void AndroidLifecycle::onCreated() {
+    // The game may go to the background while it is still loading, before the start-up has read the switches.
+    IOSAccountModelLocator::getInstance().getIosSoundCookies();
+
     Lifecycle& lifecycle = Lifecycle::getInstance();
     lifecycle.addEventListener(Lifecycle::EXITING, &onExiting);
     lifecycle.addEventListener(Event::DEACTIVATE, this, &AndroidLifecycle::onDeactivate);

@@ -5,6 +5,7 @@
 #include "sandbox/base/World.h"
 #include "tests/scenario/Scenario.h"
 #include "tests/support/HeldHttp.h"
+#include "view/login/IOSPlatformPanel.h"
 
 namespace brisko::test {
 namespace {
@@ -122,6 +123,16 @@ TEST_F(Login, RegistrationChecksEachFieldAndSignsIn) {
     EXPECT_TRUE(shows("CreateRoleScene"));
 }
 
+TEST_F(Login, LeavingTheRegistrationInTheMiddleOfAFieldLeavesNoMark) {
+    launch();
+    tap("注册账号", 2 * PAUSE);
+    fill("emailTxt", "nelson");
+    tap("returnPlayBtn", 2 * PAUSE);
+    tap("注册账号", 2 * PAUSE);
+    EXPECT_TRUE(find("emailResult").shownBounds().isEmpty());
+    EXPECT_EQ(textOf("errorHintLabel"), "");
+}
+
 TEST_F(Login, ASwipeLeadsBackAndOverlappingSlidesLeaveOneScene) {
     launch();
     tap("注册账号", 300);
@@ -178,6 +189,11 @@ TEST_F(Login, AnotherServicesPageCanBeClosedAgain) {
     tap("button_close_panel");
     tap("accountViewBtn");
     EXPECT_TRUE(shows("loginBtn"));
+}
+
+TEST(IOSPlatformPanel, FindsTheTokenInAnAddress) {
+    EXPECT_EQ(IOSPlatformPanel::tokenIn("http://a/?x=1&cookie=k=v&y=2"), "k=v");
+    EXPECT_EQ(IOSPlatformPanel::tokenIn("http://a/?cookies"), std::nullopt);
 }
 
 TEST_F(Login, ASlowReplyShowsTheSpinnerForFourSecondsAtMost) {

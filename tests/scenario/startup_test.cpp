@@ -1,12 +1,17 @@
+#include "framework/load/ResourceMode.h"
 #include "model/config/IOSAccountModelLocator.h"
 #include "net/PlayerMessages.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/input/Gestures.h"
 #include "platform/io/File.h"
+#include "platform/io/Folders.h"
 #include "sandbox/base/World.h"
 #include "shell/AppLoader.h"
 #include "tests/scenario/Scenario.h"
+#include "tests/support/HeldHttp.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -62,6 +67,37 @@ TEST_F(Startup, AVersionUnderReviewUsesTheReviewServerAndFile) {
     EXPECT_FALSE(paths.contains(sandbox::Server::gamePath));
 }
 
+TEST_F(Startup, AScrambledBundleShowsTheSameGame) {
+    changeBundle("resource/encrypt.txt", std::nullopt); // For a copy without the executable.
+    Folders folders = Folders::current();
+    const QString plain = std::exchange(folders.application, device.path() + "/scrambled");
+    const QString packer = QCoreApplication::applicationDirPath() + "/brisko-pack";
+    ASSERT_EQ(QProcess::execute(packer, {"scramble", plain, folders.application}), 0);
+    Folders::install(folders);
+
+    // A picture that cannot be descrambled is a warning, which fails the scenario.
+    enterWorld();
+    EXPECT_EQ(ResourceMode::mode, ResourceMode::ENCRYPT);
+    shot("scrambled-home");
+    for (const char* screen : {"背包", "卡牌", "好友", "灯塔", "mainFunc > 任务", "mainFunc > 商城"}) {
+        tap(screen, 2 * PAUSE);
+        shot(QString("scrambled-") + screen);
+        tap("mainFunc > 首页");
+    }
+    fromServer([](sandbox::Call& call) { call.send(GC_LOGIN_INVALID); });
+    shot("scrambled-login");
+    EXPECT_EQ(server.journal().paths.filter("/resource/"), QStringList());
+}
+
+TEST_F(Startup, AnAutomaticLoginThatGetsNoAnswerEndsAtTheLoginScene) {
+    const HeldHttp lost([](const HttpRequest& request) { return request.url.endsWith(sandbox::Server::gamePath); });
+    IOSAccountModelLocator::getInstance().setIosAccountCookies(ACCOUNT, TestSandbox::password, true);
+    launch();
+    EXPECT_TRUE(shows("LoadingScene"));
+    waitFor("loginBtn");
+    EXPECT_EQ(lost.count(), 1u);
+}
+
 TEST_F(Startup, LaunchScriptsAreDownloadedAndStored) {
     launch();
     const QStringList scripts = server.journal().paths.filter(".lua");
@@ -105,6 +141,21 @@ TEST_F(Startup, AndroidRestoresThePlayersOwnSoundSwitchesAndAsksBeforeExiting) {
     EXPECT_EQ(count("Alert"), 1);
     tap("alert_button_4");
     EXPECT_TRUE(Lifecycle::getInstance().exiting());
+}
+
+TEST_F(Startup, AndroidKeepsTheSoundSwitchesWhenItLoadsInTheBackground) {
+    IOSAccountModelLocator& account = IOSAccountModelLocator::getInstance();
+    account.bg_sound_close = 1;
+    account.setIosSoundCookies();
+    account.bg_sound_close = 0;
+
+    deviceKind = DeviceKind::Android;
+    HeldHttp slow([](const HttpRequest& request) { return request.url.endsWith("settings.xml"); });
+    launch();
+    Lifecycle::getInstance().setActive(false);
+    slow.pass(0);
+    Lifecycle::getInstance().setActive(true);
+    EXPECT_EQ(account.bg_sound_close, 1);
 }
 
 TEST_F(Startup, TheMirrorCopiesMessagesByNameWithoutPasswords) {

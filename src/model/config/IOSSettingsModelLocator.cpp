@@ -71,7 +71,7 @@ OperatorInfo readOperator(const Xml& element) {
         .gameId = element.attribute("gameId"),
         .appType = element.attribute("appType"),
         .platformAneReport = element.attribute("platformAneReport"),
-        .adwordsParams = element.attribute("adwordsParams"),
+        .adwordsParams = element ? element.attribute("adwordsParams") : QString(), // Null: not even defined.
         .quikeLoginOffen = isNotZero(element.attribute("quikeLoginOffen")),
         .resourceUrl = element.attribute("resourceUrl"),
     };

@@ -166,28 +166,14 @@ void applyFilters(QImage& image, const Filters& filters, double scale) {
 void applyColorTransform(QImage& image, const ColorTransform& transform) {
     if (transform == ColorTransform{})
         return;
+    // clang-format off
     const ColorMatrixFilter diagonal{{
-        transform.redMultiplier,
-        0,
-        0,
-        0,
-        transform.redOffset, //
-        0,
-        transform.greenMultiplier,
-        0,
-        0,
-        transform.greenOffset, //
-        0,
-        0,
-        transform.blueMultiplier,
-        0,
-        transform.blueOffset, //
-        0,
-        0,
-        0,
-        transform.alphaMultiplier,
-        transform.alphaOffset, //
+        transform.redMultiplier, 0, 0, 0, transform.redOffset,
+        0, transform.greenMultiplier, 0, 0, transform.greenOffset,
+        0, 0, transform.blueMultiplier, 0, transform.blueOffset,
+        0, 0, 0, transform.alphaMultiplier, transform.alphaOffset,
     }};
+    // clang-format on
     apply(image, diagonal, 1);
 }
 

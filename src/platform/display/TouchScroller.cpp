@@ -49,7 +49,7 @@ TouchScroller::TouchScroller() : axes_{{{viewport.horizontalScrollPosition}, {vi
 
 void TouchScroller::onCreated() {
     holder_ = addNew<Sprite>();
-    thumbs_ = addNew<Shape>();
+    thumbs_ = addNew<Sprite>(); // A plain shape would hand its taps to the scroller, not to the row below.
     thumbs_->setMouseEnabled(false);
     for (const Axis& axis : axes_)
         axis.position.watch({this, &TouchScroller::onPositionChanged});

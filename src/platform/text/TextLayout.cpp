@@ -18,12 +18,15 @@ constexpr double ASCENT = 0.96;
 constexpr double DESCENT = 0.21;
 constexpr double LINE_GAP = 0.18;
 
+/// Installed with the system's fonts, not carried in the bundle.
+constexpr auto GameFont = "Noto Sans CJK SC";
+
 int pixelSizeOf(const TextFormat& format) {
     return std::clamp(format.size, 1, MAX_FONT_SIZE);
 }
 
 QFont fontOf(const TextFormat& format) {
-    QStringList families{QStringLiteral("Noto Sans CJK SC")};
+    QStringList families{GameFont};
     if (!format.font.isEmpty())
         families.prepend(format.font);
     QFont font(families);

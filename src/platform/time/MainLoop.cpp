@@ -13,10 +13,13 @@ namespace {
 
 /// Real time that work in flight is given before game time goes on without it.
 constexpr int PATIENCE_MS = 10'000;
+/// What it is given at each step after that, so that a silent server does not cost that long in every frame.
+constexpr int GLANCE_MS = 5;
 /// Keeps a call that keeps posting itself from stopping the manual clock.
 constexpr int MAX_ROUNDS_PER_INSTANT = 1000;
 
 Milliseconds nextFrameTime = 0;
+bool workIsOverdue = false;
 
 /// Frames lie on a fixed grid; those that a busy device misses are dropped.
 Milliseconds firstFrameAfter(Milliseconds time) {
@@ -59,17 +62,18 @@ int MainLoop::run() {
 }
 
 void MainLoop::settle() {
-    const QDeadlineTimer patience(PATIENCE_MS);
+    const QDeadlineTimer patience(workIsOverdue ? GLANCE_MS : PATIENCE_MS);
     for (int rounds = 0; rounds < MAX_ROUNDS_PER_INSTANT;) {
         if (isCallDue(Scheduler::nextDue())) {
             Scheduler::runDue();
             ++rounds;
         } else if (PendingWork::any() && !patience.hasExpired()) {
             QTimer wakeUp;
-            wakeUp.start(5);
+            wakeUp.start(GLANCE_MS);
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else {
+            workIsOverdue = PendingWork::any();
             return;
         }
     }

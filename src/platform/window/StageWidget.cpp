@@ -123,11 +123,14 @@ void StageWidget::updateCursor() {
 }
 
 void StageWidget::keyPressEvent(QKeyEvent* event) {
+    heldKeys_.insert(keyOf(*event));
     Keyboard::press(keyOf(*event), event->modifiers(), typedText(*event));
 }
 
 void StageWidget::keyReleaseEvent(QKeyEvent* event) {
-    Keyboard::release(keyOf(*event), event->modifiers());
+    // Forms are sent when Enter is released: not again and again while it is held, nor when it ended a composition.
+    if (!event->isAutoRepeat() && heldKeys_.remove(keyOf(*event)))
+        Keyboard::release(keyOf(*event), event->modifiers());
 }
 
 void StageWidget::inputMethodEvent(QInputMethodEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Watchable.h"
 
+#include <QSet>
 #include <QWidget>
 
 namespace brisko {
@@ -42,6 +43,8 @@ private:
 
     Object listener_;
     std::optional<QRectF> caret_;
+    /// The keys whose press came here, and not to the input method.
+    QSet<Qt::Key> heldKeys_;
 };
 
 } // namespace brisko

@@ -1,6 +1,7 @@
 #include "shell/login/SdkReport.h"
 
 #include "framework/log/Logger.h"
+#include "framework/utils/Numbers.h"
 #include "framework/utils/VrellRuntimeDetecter.h"
 #include "model/config/GameConfig.h"
 #include "model/config/IOSSettingsModelLocator.h"
@@ -49,6 +50,15 @@ QString configDomain() {
     return address.isNull() ? "" : address.mid(at < 0 ? 0 : at + scheme.size());
 }
 
+void pingAdNetwork(const QString& parameters) {
+    if (parameters.isNull())
+        return logger().debug("adwordsParams is not defined in the platformsetting, so it will not report to adword");
+    const QStringList parts = parameters.split(',');
+    if (parts.size() != AD_PARAMETER_COUNT)
+        return logger().debug("AdwordsExtension params's length is wrong", parameters);
+    AdwordsExtension::pingWithConversionId(parts[0], parts[1], toInt(parts[2]), parts[3] == "true", parts[4] == "true");
+}
+
 } // namespace
 
 void start() {
@@ -74,14 +84,12 @@ void login(const QString& passportId, const QString& uuid) {
 }
 
 void adConversion() {
+    logger().debug("AdwordsExtension start");
     if (!VrellRuntimeDetecter::isIOS())
         return;
-    const QString parameters = operatorInfo().adwordsParams;
-    const QStringList parts = parameters.split(',');
-    if (parts.size() != AD_PARAMETER_COUNT)
-        return logger().debug("AdwordsExtension params's length is wrong", parameters);
-    AdwordsExtension::pingWithConversionId(parts[0], parts[1], parts[2].toInt(), parts[3] == "true",
-                                           parts[4] == "true");
+    logger().debug("AdwordsExtension middle");
+    pingAdNetwork(operatorInfo().adwordsParams);
+    logger().debug("AdwordsExtension end");
 }
 
 } // namespace brisko::SdkReport

@@ -9,11 +9,23 @@
 #include "model/config/IOSSettingsModelLocator.h"
 #include "model/ids/StoreKeyType.h"
 #include "model/locale/LocaleManager.h"
+#include "platform/time/Scheduler.h"
 #include "shell/GameSceneManager.h"
 #include "shell/login/ServerConnecter.h"
 #include "shell/mirror/ReportMessageToZephSocketServer.h"
 
 namespace brisko {
+namespace {
+
+constexpr Milliseconds AUTO_LOGIN_PATIENCE = 15'000;
+
+/// Nothing reports a game server that cannot be reached, and the loading scene has no way out of its own.
+void leaveLoadingScene() {
+    if (GameSceneManager::shownSceneType() == GameSceneType::LOADING_SCENE)
+        GameSceneManager::setCurrentScence(GameSceneType::LOGIN_SCENE);
+}
+
+} // namespace
 
 void Startup::checkForUpdate() {
     const Shared<OperatorInfo> info = IOSSettingsModelLocator::getInstance().operator_;
@@ -44,6 +56,7 @@ void Startup::start() {
         GameSceneManager::defaultScene = GameSceneManager::NO_SCENE;
         account.rememberNamePass = true;
         connecter.iosAutoLogin(account.accountName, account.accountPassword, account.isBindAccount);
+        Scheduler::callLater(AUTO_LOGIN_PATIENCE, &leaveLoadingScene);
     } else {
         GameSceneManager::defaultScene = GameSceneType::LOGIN_SCENE;
         GameSceneManager::setCurrentScence(GameSceneType::LOGIN_SCENE);

@@ -9,7 +9,7 @@ namespace brisko {
 
 class ByteArray;
 
-/// The developer mirror: copies the traffic with the game server to a TCP port, with its names and without its secrets.
+/// The developer mirror: copies the traffic with the game server to a TCP port, with its names and without passwords.
 class ReportMessageToZephSocketServer : public Object, public IResponder {
 public:
     static constexpr BusKey<int, QString, ByteArray> SEND_OK_MESSAGE{"ApplicationCMD_SEND_OK_MESSAGE"};

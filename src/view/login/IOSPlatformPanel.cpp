@@ -13,14 +13,24 @@ namespace {
 constexpr Box PANEL{0, 0, 830, 540};
 constexpr Box PAGE{10, 45, PANEL.width - 20, PANEL.height - 55};
 constexpr Box CLOSE{PANEL.width - 55, 1, 44, 44};
+/// Still large enough for a finger on the shrunken panel. It grows upwards, since the page lies below.
+constexpr QRectF CLOSE_TAP_AREA{-26, -36, 80, 80};
 
 void onLocationChange(const LocationChangeEvent& location) {
-    // The address now carries the service's token, so there is no name and password to remember.
-    if (location.data.contains("cookie="))
+    // The player has signed in through the service, so there is no name and password to remember.
+    if (IOSPlatformPanel::tokenIn(location.data))
         IOSAccountModelLocator::getInstance().rememberNamePass = false;
 }
 
 } // namespace
+
+std::optional<QString> IOSPlatformPanel::tokenIn(const QString& address) {
+    const QString mark = "cookie=";
+    const qsizetype at = address.indexOf(mark);
+    if (at < 0)
+        return std::nullopt;
+    return address.mid(at + mark.size()).section('&', 0, 0);
+}
 
 void IOSPlatformPanel::createChildren() {
     PUPanel::createChildren();
@@ -34,6 +44,7 @@ void IOSPlatformPanel::placeCloseBtn() {
     closeBtn->setSkinClass(EmbedResource::CLOSE_BTN());
     closeBtn->setActualSize(CLOSE.width, CLOSE.height);
     closeBtn->move(CLOSE.x, CLOSE.y);
+    closeBtn->setHitArea(CLOSE_TAP_AREA);
 }
 
 void IOSPlatformPanel::show(const Arguments& arguments) {

@@ -12,6 +12,9 @@ public:
     void show(const Arguments& arguments = {}) override;
     void hide() override;
 
+    /// The sign-in token that the service has put into a page's address. Neither may be logged.
+    static std::optional<QString> tokenIn(const QString& address);
+
 protected:
     void createChildren() override;
     void placeCloseBtn() override;

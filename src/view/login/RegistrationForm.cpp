@@ -8,6 +8,7 @@
 #include "model/config/IOSAccountModelLocator.h"
 #include "model/config/IOSSettingsModelLocator.h"
 #include "model/locale/LocaleManager.h"
+#include "platform/display/Stage.h"
 #include "platform/input/KeyboardEvent.h"
 #include "services/EmbedResource.h"
 #include "shell/login/RegisterManager.h"
@@ -49,7 +50,10 @@ RegistrationForm::Entry RegistrationForm::addEntry(const char* name, const char*
                                                    double y, bool secret, void (RegistrationForm::*check)()) {
     auto* field = add<FormField>({.name = name, .frame = {0, y, FIELD_WIDTH}}, caption,
                                  secret ? FormField::Kind::Password : FormField::Kind::Plain);
-    field->addEventListener(FocusEvent::FOCUS_OUT, this, check);
+    field->addEventListener(FocusEvent::FOCUS_OUT, this, [this, check] {
+        if (!clearing_)
+            (this->*check)();
+    });
     return {field, add(Theme::picture(), {.name = markName, .frame = {FIELD_WIDTH + 10, y + 12}})};
 }
 
@@ -65,17 +69,20 @@ void RegistrationForm::checkName() {
     const Shared<OperatorInfo> info = IOSSettingsModelLocator::getInstance().operator_;
     if (info && !matches(info->userNameRegex, name))
         return judge(name_, false, "IOSRegisterScene.emailValidateError");
-    RegisterManager::getInstance().registerValidator(name, {this, &RegistrationForm::onNameChecked},
+    const auto onChecked = [this, name](const QString& reply) { onNameChecked(reply, name); };
+    RegisterManager::getInstance().registerValidator(name, {this, onChecked},
                                                      {this, &RegistrationForm::onNameCheckFailed});
     busy_->show();
     log("发送注册请求 验证:" + name);
 }
 
-void RegistrationForm::onNameChecked(const QString& reply) {
+void RegistrationForm::onNameChecked(const QString& reply, const QString& name) {
     busy_->hide();
     log("验证用户返回信息:" + reply);
     const QJsonObject answer = RegisterManager::parseBackResult(reply);
     log("验证用户信息结果:" + answer["result"].toString() + "valid:" + answer["valid"].toString());
+    if (name != name_.field->text())
+        return; // The player has typed another name since, or left the form.
     judge(name_, RegisterManager::succeeded(answer) && answer["valid"] == "Y");
     if (!name_.accepted)
         Alert::show(tr("IOSRegisterScene.nameHaveError"));
@@ -140,6 +147,12 @@ void RegistrationForm::onRegistrationFailed(const QString& error) {
 }
 
 void RegistrationForm::clear() {
+    // A field that lost the focus only afterwards would be checked, and marked as wrong for being empty.
+    if (Stage& stage = Stage::getInstance(); contains(stage.focus())) {
+        clearing_ = true;
+        stage.setFocus(nullptr);
+        clearing_ = false;
+    }
     for (Entry* entry : {&name_, &password_, &repetition_}) {
         entry->field->setText("");
         entry->mark->setSource({});

@@ -47,7 +47,7 @@ private:
     void judge(Entry& entry, bool accepted, const char* hintKey = nullptr);
 
     void checkName();
-    void onNameChecked(const QString& reply);
+    void onNameChecked(const QString& reply, const QString& name);
     void onNameCheckFailed(const QString& error);
     void checkPassword();
     void checkRepetition();
@@ -63,6 +63,7 @@ private:
     Label* errorHintLabel = nullptr;
     CheckBox* agreenProtocl = nullptr;
     Ref<BusyCursorPopUp> busy_;
+    bool clearing_ = false;
 };
 
 } // namespace brisko

@@ -78,7 +78,7 @@ NativeTextInput* RoleCreateState::addInput(const Placement& placement) {
 }
 
 void RoleCreateState::creationCompleteHandler() {
-    blinkStart_ = Scheduler::callLater(HESITATION, {this, &RoleCreateState::blinkRandomName});
+    timer = Scheduler::callLater(HESITATION, {this, &RoleCreateState::blinkRandomName});
     randomName->setHitArea(DICE_TAP_AREA);
     if (Alert::scaleXNumber > 1)
         nameInput->setFontSize(int(INPUT_FONT_SIZE * Alert::scaleXNumber));
@@ -88,11 +88,11 @@ void RoleCreateState::show() {
     nameInput->setVisible(true);
     codeInput->setVisible(asksForReferral());
     PlayerCGMessage::CG_FAKE_LOGIN();
-    if (!ticker_) {
-        ticker_ = make<Timer>(TICKER_INTERVAL);
-        ticker_->addEventListener(Timer::TIMER, this, &RoleCreateState::advanceTicker);
+    if (!timer2) {
+        timer2 = make<Timer>(TICKER_INTERVAL);
+        timer2->addEventListener(Timer::TIMER, this, &RoleCreateState::advanceTicker);
     }
-    ticker_->start();
+    timer2->start();
 }
 
 void RoleCreateState::exit() {
@@ -116,15 +116,15 @@ void RoleCreateState::onKey(const KeyboardEvent& event) {
 }
 
 void RoleCreateState::createRole() {
-    blinkStart_.cancel();
+    timer.cancel();
     const QString name = nameInput->text();
     if (name.isEmpty()) {
         Alert::show(tr("RoleCreateState.roleNotice"));
         return;
     }
     const QString cookie = chx_addAttention->selected() ? LoginManager::getLoginCookie().value_or("") : "";
-    busy_.hide();
-    busy_.show(BUSY_TIME);
+    busyca.hide();
+    busyca.show(BUSY_TIME);
     if (asksForReferral())
         PlayerCGMessage::CG_CREATE_ROLE_SPREAD(name, codeInput->text(), cookie);
     else

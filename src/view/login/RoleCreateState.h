@@ -47,11 +47,14 @@ private:
     std::array<Label*, 4> tickerRows_{};
 
     List<FakeNameTemplateData> playerNames;
+    /// The next of those names to show.
     std::size_t onceTime = 0;
-    Ref<Timer> ticker_;
+    /// Starts the blinking of the dice.
+    DelayedCall timer;
+    /// Moves the ticker.
+    Ref<Timer> timer2;
     Ref<Timer> blinker_;
-    DelayedCall blinkStart_;
-    TimedBusyPopUp busy_;
+    TimedBusyPopUp busyca;
     ResponderMediator mediator_;
 };
 

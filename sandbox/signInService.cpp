@@ -5,8 +5,8 @@
 namespace brisko::sandbox {
 
 void serveSignInService(Routes& routes) {
-    routes.setting(R"(<accounts><account id="lighthouse" name="灯塔通行证" authURL="{host}/pages/lighthouse.html">
-    <icon src="resource/cartoon/service/lighthouse.png" width="72" height="72"/></account></accounts>)");
+    routes.setting(R"xml(<accounts><account id="lighthouse" name="灯塔通行证" authURL="{host}/pages/lighthouse.html">
+    <icon src="Art('loginAsset/lighthouse.png')" width="72" height="72"/></account></accounts>)xml");
 }
 
 } // namespace brisko::sandbox

@@ -13,4 +13,4 @@ art("loginAsset/dice.png", 70, 70,
             each({ { -12, -12 }, { 12, -12 }, { 0, 0 }, { -12, 12 }, { 12, 12 } },
                 function(pip) return circle(pip[1], pip[2], 4.5, "#b8301c") end))))
 
-picture("resource/cartoon/service/lighthouse.png", 72, 72, kit.medallion(36, 36, 33), kit.icon("lighthouse", 36, 36, 46))
+art("loginAsset/lighthouse.png", 72, 72, kit.medallion(36, 36, 33), kit.icon("lighthouse", 36, 36, 46))

@@ -1,5 +1,7 @@
+#include "components/Theme.h"
 #include "framework/managers/CookieManager.h"
 #include "model/ids/StoreKeyType.h"
+#include "model/records/PlayerRecords.h"
 #include "net/PlayerMessages.h"
 #include "platform/input/Gestures.h"
 #include "sandbox/base/World.h"
@@ -142,19 +144,33 @@ TEST_F(Login, ASwipeLeadsBackAndOverlappingSlidesLeaveOneScene) {
     EXPECT_EQ(find("LoginScene").x(), 0);
 }
 
+TEST_F(Login, TheTickerShowsOtherPlayersNamesAsTheyAreWritten) {
+    server.replace(CG_FAKE_LOGIN, [](sandbox::Call& call) {
+        call.send(GC_FAKE_LOGIN, {share(FakeNameTemplateData{.roleName = "<b>海</b>&"})});
+    });
+    launch();
+    tap("quickLoginBtn", 5000);
+    EXPECT_TRUE(textOf("name4").startsWith("<b>海</b>&"));
+}
+
 TEST_F(Login, ASavedAccountGoesStraightIn) {
     enterWorld();
     EXPECT_FALSE(shows("LoginScene"));
     EXPECT_FALSE(shows("LoadingScene"));
 }
 
-TEST_F(Login, AfterAnInvalidLoginTheWorldIsEnteredAgainAndHearsTips) {
+TEST_F(Login, AfterAnInvalidLoginTheWorldIsEnteredAgainWithItsPicturesAndTips) {
     enterWorld();
+    // Not of the libraries that are always kept.
+    const BitmapImage* picture = find<Group>("GameworldScene").add(Theme::picture("Art('taskAssets/reel/case.png')"));
+    wait();
     fromServer([](sandbox::Call& call) { call.send(GC_LOGIN_INVALID); });
     fromServer([](sandbox::Call& call) { call.tip("请重新登录"); });
     EXPECT_EQ(textOf("globalTips"), "请重新登录");
+    EXPECT_FALSE(picture->bitmapData());
 
     signIn();
+    EXPECT_TRUE(picture->bitmapData());
     fromServer([](sandbox::Call& call) { call.tip("欢迎回来"); });
     EXPECT_EQ(textOf("groupTips"), "欢迎回来");
     EXPECT_EQ(sent(CG_ENTER_SCENE).size(), 1u);

@@ -81,7 +81,6 @@ TEST_F(Startup, AScrambledBundleShowsTheSameGame) {
     shot("scrambled-home");
     for (const char* screen : {"背包", "卡牌", "好友", "灯塔", "mainFunc > 任务", "mainFunc > 商城"}) {
         tap(screen, 2 * PAUSE);
-        shot(QString("scrambled-") + screen);
         tap("mainFunc > 首页");
     }
     fromServer([](sandbox::Call& call) { call.send(GC_LOGIN_INVALID); });

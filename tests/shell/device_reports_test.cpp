@@ -16,25 +16,25 @@ void setOperator(const QByteArray& attributes) {
 
 TEST(SdkReport, PingsTheAdNetworkOnlyWithFiveParameters) {
     const test::TemporaryDevice phone(DeviceKind::Ios);
-    test::FakeExtension tracker;
+    const auto tracker = make<test::FakeExtension>();
     for (const char* attribute : {"", "adwordsParams='a,b,1,true'", "adwordsParams='id,label,12.7,TRUE,true'"}) {
         setOperator(attribute);
         SdkReport::adConversion();
     }
-    EXPECT_EQ(tracker.calls["pingWithConversionId"], (QList<QVariantList>{{"id", "label", "12", false, true}}));
+    EXPECT_EQ(tracker->calls["pingWithConversionId"], (QList<QVariantList>{{"id", "label", "12", false, true}}));
 }
 
 TEST(SdkReport, ReportsStartsAndLoginsOnlyWhenSampled) {
     const test::TemporaryDevice phone(DeviceKind::Android);
-    test::FakeExtension sdk;
+    const auto sdk = make<test::FakeExtension>();
     for (const char* attribute : {"", "platformAneReport='0'", "platformAneReport='1' gameId='7'"}) {
         setOperator(attribute);
         SdkReport::start();
         SdkReport::login("passport", "role");
     }
-    EXPECT_EQ(sdk.calls["ZabrinoKIVARA_reportActivateEvent"].size(), 1);
-    ASSERT_EQ(sdk.calls["ZabrinoKIVARA_reportLoginEvent"].size(), 1);
-    const QVariantList pairs = sdk.calls["ZabrinoKIVARA_reportLoginEvent"][0].at(0).toList();
+    EXPECT_EQ(sdk->calls["ZabrinoKIVARA_reportActivateEvent"].size(), 1);
+    ASSERT_EQ(sdk->calls["ZabrinoKIVARA_reportLoginEvent"].size(), 1);
+    const QVariantList pairs = sdk->calls["ZabrinoKIVARA_reportLoginEvent"][0].at(0).toList();
     EXPECT_TRUE(pairs.contains(QStringList{"uid", "passport"}));
     EXPECT_TRUE(pairs.contains(QStringList{"platformid", "7"}));
 }
@@ -59,8 +59,8 @@ TEST_F(Identity, OnADesktopComesFromAFileOfThreeLinesOrFromTheTestValues) {
 TEST_F(Identity, OnAPhoneComesFromTheSdkWhateverTheFileSays) {
     const test::TemporaryDevice phone(DeviceKind::Ios);
     phone.addToBundle("udid.txt", "id\ntype\n9");
-    test::FakeExtension sdk;
-    sdk.answers = {{"ZabrinoKIVARA_getUUID1", "uuid"}, {"ZabrinoKIVARA_getMAC", "mac"}};
+    const auto sdk = make<test::FakeExtension>();
+    sdk->answers = {{"ZabrinoKIVARA_getUUID1", "uuid"}, {"ZabrinoKIVARA_getMAC", "mac"}};
     EXPECT_EQ(read(Purpose::AccountLogin), "uuid|mac|null null null");
 }
 

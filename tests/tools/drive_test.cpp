@@ -36,6 +36,7 @@ protected:
         for (const QFileInfo& entry : QDir(test::bundleFolder()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
             QFile::link(entry.filePath(), work.filePath("bundle/" + entry.fileName())); // Replaces nothing.
         driver.setStandardErrorFile(work.filePath("errors"));
+        qputenv("ASAN_OPTIONS", "detect_leaks=0"); // It lacks the tests' list of what Qt keeps until the end.
     }
 
     void start() {

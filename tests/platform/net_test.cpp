@@ -81,6 +81,36 @@ TEST(Http, GivesUpOnSilenceAndOnOtherSchemes) {
         EXPECT_FALSE(fetch({.url = url}).ok()) << url;
 }
 
+TEST(Http, APostIsNotRepeatedWhenTheServerHangsUpWithoutAnswering) {
+    const CannedServer server("", "buy");
+    EXPECT_FALSE(fetch({server.url(), HttpRequest::Method::Post, "buy"}).ok());
+    EXPECT_EQ(server.heard.count("buy"), 1);
+}
+
+TEST(Http, ARedirectedPostKeepsItsWholeBody) {
+    const QByteArray body = QByteArray(60'000, 'x') + "end";
+    const CannedServer target("HTTP/1.1 204 Done\r\n\r\n", body);
+    const CannedServer first("HTTP/1.1 307 Go\r\nLocation: " + target.url().toUtf8() + "\r\nContent-Length: 0\r\n\r\n",
+                             body);
+    EXPECT_EQ(fetch({first.url(), HttpRequest::Method::Post, body}).error, "");
+}
+
+TEST(Http, APostDoesNotWaitBehindUnansweredOnes) {
+    CannedServer server("HTTP/1.1 204 Done\r\n\r\n", "last");
+    for (int unanswered = 0; unanswered < 7; ++unanswered)
+        HttpClient::current().send({server.url(), HttpRequest::Method::Post, "early"}, {});
+
+    bool answered = false;
+    const auto hangUpOnTheRest = [&](const HttpResponse& response) {
+        answered = response.ok();
+        qDeleteAll(server.findChildren<QTcpSocket*>());
+        server.close();
+    };
+    HttpClient::current().send({server.url(), HttpRequest::Method::Post, "last"}, {unowned, hangUpOnTheRest});
+    MainLoop::settle();
+    EXPECT_TRUE(answered);
+}
+
 TEST(TcpSocket, WritesOnlyWhileConnectedAndReportsRefusals) {
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));

@@ -8,9 +8,14 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace brisko {
 
 namespace {
+
+/// Qt makes further requests of the same manager wait.
+constexpr int connectionsPerManager = 6;
 
 QNetworkRequest toNetworkRequest(const HttpRequest& request, const QUrl& url) {
     QNetworkRequest result(url);
@@ -19,12 +24,39 @@ QNetworkRequest toNetworkRequest(const HttpRequest& request, const QUrl& url) {
     result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     if (!request.followRedirects)
         result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (request.method == HttpRequest::Method::Post)
+    if (request.method == HttpRequest::Method::Post) {
         result.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        // It gets only one try, which a connection that went stale while idle would spoil.
+        result.setRawHeader("Connection", "close");
+    }
     for (const auto& [name, value] : request.headers)
         result.setRawHeader(name, value);
     return result;
 }
+
+/// The body of a POST. When a server hangs up without answering, Qt rewinds the body and sends it again, although the
+/// server may have acted on it: a purchase would be made twice. This body refuses that.
+class OneTimeBody : public QIODevice {
+public:
+    explicit OneTimeBody(QByteArray bytes) : bytes_(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+
+    qint64 size() const override { return bytes_.size(); }
+    bool reset() override { return pos() == 0 || (std::exchange(mayRewind_, false) && seek(0)); }
+
+    /// The server has answered, perhaps with a redirect that asks for the body elsewhere.
+    void allowRewind() { mayRewind_ = true; }
+
+private:
+    qint64 readData(char* data, qint64 limit) override {
+        const qint64 count = std::min(limit, size() - pos());
+        std::copy_n(bytes_.constData() + pos(), count, data);
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+    const QByteArray bytes_;
+    bool mayRewind_ = false;
+};
 
 /// One request in flight. It is a child of its reply, and goes when that does.
 class Transfer : public QObject {
@@ -91,16 +123,40 @@ public:
             Scheduler::post({unowned, [done] { done({.error = "Not a web address"}); }});
             return;
         }
-        if (!network_)
-            network_ = new QNetworkAccessManager(QCoreApplication::instance());
-        QNetworkReply* reply = request.method == HttpRequest::Method::Post
-                                   ? network_->post(toNetworkRequest(request, url), request.body)
-                                   : network_->get(toNetworkRequest(request, url));
+        const QNetworkRequest prepared = toNetworkRequest(request, url);
+        QNetworkReply* reply =
+            request.method == HttpRequest::Method::Post ? post(prepared, request.body) : ensure(getter_).get(prepared);
         new Transfer(reply, request.sizeLimit, std::move(done), std::move(progress));
     }
 
 private:
-    QPointer<QNetworkAccessManager> network_;
+    /// The application owns the managers.
+    using Manager = QPointer<QNetworkAccessManager>;
+
+    static QNetworkAccessManager& ensure(Manager& manager) {
+        if (!manager)
+            manager = new QNetworkAccessManager(QCoreApplication::instance());
+        return *manager;
+    }
+
+    QNetworkReply* post(const QNetworkRequest& request, const QByteArray& bytes) {
+        auto* body = new OneTimeBody(bytes);
+        QNetworkReply* reply = posterWithRoom().post(request, body);
+        body->setParent(reply);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, body, &OneTimeBody::allowRewind);
+        return reply;
+    }
+
+    QNetworkAccessManager& posterWithRoom() {
+        for (Manager& poster : posters_) {
+            if (ensure(poster).findChildren<QNetworkReply*>().size() < connectionsPerManager)
+                return *poster;
+        }
+        return ensure(posters_.emplace_back());
+    }
+
+    Manager getter_;
+    std::vector<Manager> posters_;
 };
 
 std::shared_ptr<HttpClient>& installed() {

@@ -40,7 +40,7 @@ struct HttpResponse {
     bool ok() const { return error.isEmpty(); }
 };
 
-/// Asynchronous HTTP, without cookies or a cache.
+/// Asynchronous HTTP, without cookies or a cache. A POST waits behind no other request and is never sent twice.
 class HttpClient {
 public:
     using Done = Callback<void(const HttpResponse&)>;

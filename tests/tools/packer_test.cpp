@@ -149,6 +149,22 @@ TEST_F(Packer, RedoesOnlyWhatChangedAndRemovesOnlyItsOwnFiles) {
     EXPECT_TRUE(exists("bundle/application.xml"));
 }
 
+TEST_F(Packer, ARunThatWasCutShortIsRedoneEvenAfterTheSourcesAreRestored) {
+    write("content/a/bundle/a.txt", "old");
+    ASSERT_TRUE(build()) << said;
+
+    write("content/a/bundle/a.txt", "new");
+    write("content/a/bundle/z/blocked.txt", "");
+    write("bundle/z", "a file where the packer needs a folder");
+    ASSERT_FALSE(build());
+    ASSERT_EQ(read("bundle/a.txt"), "new");
+
+    write("content/a/bundle/a.txt", "old");
+    remove("content/a/bundle/z/blocked.txt");
+    ASSERT_TRUE(build()) << said;
+    EXPECT_EQ(read("bundle/a.txt"), "old");
+}
+
 TEST_F(Packer, AFaultInTheSourcesFailsTheBuildAndSaysWhere) {
     write("content/a/texts.tsv", "common.sure\tyes\n");
     write("content/a/art.lua", R"lua(art("commonAssets/a.png", 1, 1))lua");

@@ -24,7 +24,8 @@ QString logicalPathOf(const QString& path) {
 Build::Build(Folders folders)
     : folders_(std::move(folders)),
       packerHash_(sha256Hex(readFile(QCoreApplication::applicationFilePath())).left(16)),
-      renderings_(folders_.cache + "/renderings/") {}
+      renderings_(folders_.cache + "/renderings/"),
+      record_(folders_.cache + "/last-run.json") {}
 
 Build::Report Build::run() {
     QDir().mkpath(folders_.cache);
@@ -32,20 +33,20 @@ Build::Report Build::run() {
     lock.setStaleLockTime(0);
     lock.lock();
 
-    const QString record = folders_.cache + "/last-run.json";
-    if (QFile::exists(record))
-        lastRun_ = QJsonDocument::fromJson(readFile(record)).object();
+    if (QFile::exists(record_))
+        lastRun_ = QJsonDocument::fromJson(readFile(record_)).object();
     const QString sources = sourcesHash();
     if (isUpToDate(sources))
         return report_;
 
     const Catalogue catalogue = readContent(folders_.content);
     renderMissing(catalogue);
+    recordAsUnfinished(catalogue);
     for (const auto& [path, output] : catalogue.outputs().asKeyValueRange())
         writeOutput(path, output);
     writeDigests(catalogue);
     removeStale();
-    writeFile(record, QJsonDocument({{"sources", sources}, {"outputs", outputHashes_}}).toJson());
+    writeFile(record_, QJsonDocument({{"sources", sources}, {"outputs", outputHashes_}}).toJson());
     return report_;
 }
 
@@ -78,6 +79,15 @@ void Build::renderMissing(const Catalogue& catalogue) {
         writeFile(file, recipe.make());
     });
     report_.rendered = static_cast<int>(missing.size());
+}
+
+/// A run that is cut short leaves files that no record describes. The next must write them all again, even when the
+/// sources are by then what they were before.
+void Build::recordAsUnfinished(const Catalogue& catalogue) const {
+    QJsonObject unknown;
+    for (const QString& path : lastRun_["outputs"].toObject().keys() + catalogue.outputs().keys())
+        unknown[path] = "";
+    writeFile(record_, QJsonDocument(QJsonObject{{"outputs", unknown}}).toJson());
 }
 
 void Build::writeOutput(const QString& path, const Output& output) {

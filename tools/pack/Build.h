@@ -29,6 +29,7 @@ private:
     QString sourcesHash() const;
     bool isUpToDate(const QString& sources) const;
     void renderMissing(const Catalogue& catalogue);
+    void recordAsUnfinished(const Catalogue& catalogue) const;
     void writeOutput(const QString& path, const Output& output);
     void writeDigests(const Catalogue& catalogue);
     void removeStale() const;
@@ -37,6 +38,7 @@ private:
     Folders folders_;
     QString packerHash_;
     QString renderings_;       ///< The folder of rendered recipes, named by their hashes.
+    QString record_;           ///< The file that keeps `lastRun_`.
     QSet<QString> inUse_;      ///< The renderings that this run's content asks for.
     QJsonObject lastRun_;      ///< {"sources": hash, "outputs": {path: hash}}
     QJsonObject outputHashes_; ///< This run's "outputs".

@@ -1,11 +1,11 @@
 #include "pack/BundleTools.h"
 
 #include "framework/load/Scramble.h"
+#include "framework/utils/MD5.h"
 #include "pack/Archive.h"
 #include "pack/DigestList.h"
 #include "pack/Files.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -29,10 +29,7 @@ bool isScrambledLibrary(const QString& path) {
 }
 
 QString digestPathOf(const QString& path) {
-    QByteArray lowBytes;
-    for (const QChar character : path)
-        lowBytes += static_cast<char>(character.cell());
-    const QString digest = QCryptographicHash::hash(lowBytes, QCryptographicHash::Md5).toHex();
+    const QString digest = MD5::hash(path);
     return "resource/" + digest.left(2) + '/' + digest;
 }
 

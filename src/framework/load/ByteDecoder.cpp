@@ -21,7 +21,7 @@ void ByteDecoder::start() {
     ByteDecoderManager::getInstance().start(std::exchange(added_, {}));
 }
 
-void ByteDecoder::finish(const ByteDecoderInfo& record, const Content& decoded) {
+void ByteDecoder::ok(const ByteDecoderInfo& record, const Content& decoded) {
     list[record.id] = decoded;
     if (--waitCount_ > 0)
         return;

@@ -39,7 +39,9 @@ public:
 private:
     friend class ByteDecoderManager;
 
-    void finish(const ByteDecoderInfo& record, const Content& decoded);
+    void ok(const ByteDecoderInfo& record, const Content& decoded);
+    /// `error` is empty for a record that came without bytes.
+    void failed(const ByteDecoderInfo& record, const QString& error = {}) { ok(record, {.error = error}); }
 
     bool automaticStart_;
     std::vector<ByteDecoderInfo> added_;

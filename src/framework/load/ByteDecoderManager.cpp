@@ -22,9 +22,11 @@ void ByteDecoderManager::decodeNext() {
     ByteDecoderInfo record = std::move(queue_.front());
     queue_.pop_front();
     runGuarded([&] {
-        if (record.source)
-            XOR::decodeIfScrambled(*record.source, record.encrypt);
-        record.link->finish(record, record.source ? Content::decode(*record.source) : Content());
+        if (!record.source)
+            return record.link->failed(record);
+        XOR::decodeIfScrambled(*record.source, record.encrypt);
+        const Content content = Content::decode(*record.source);
+        content ? record.link->ok(record, content) : record.link->failed(record, content.error);
     });
     scheduleNext();
 }

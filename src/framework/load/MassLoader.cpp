@@ -23,8 +23,9 @@ void MassLoader::start() {
     if (waitCount_ == 0)
         return complete(*this);
     for (const auto& record : std::exchange(added_, {})) {
+        record->link = this;
         started_.push_back(record);
-        MassLoaderManager::getInstance().start(*this, record);
+        MassLoaderManager::getInstance().start(record);
     }
 }
 

@@ -12,12 +12,18 @@
 
 namespace brisko {
 
+class MassLoader;
+
 struct MassLoaderInfo {
     QString url;
     QString id;
+    /// Set when the record is handed over, and keeps its batch alive.
+    Ref<MassLoader> link;
     qint64 bytesLoaded = 0;
     /// 0 while unknown.
     qint64 bytesTotal = 0;
+    /// Only carried: the pool serves records in the order of their arrival.
+    int priority = 10;
 };
 
 /// A batch of files to fetch side by side. It completes once all have arrived or failed, keeps itself alive until

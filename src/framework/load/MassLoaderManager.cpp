@@ -5,8 +5,8 @@
 
 namespace brisko {
 
-void MassLoaderManager::start(MassLoader& batch, std::shared_ptr<MassLoaderInfo> record) {
-    queue_.push_back({&batch, std::move(record)});
+void MassLoaderManager::start(Record record) {
+    queue_.push_back(std::move(record));
     fillSlots();
 }
 
@@ -18,18 +18,18 @@ void MassLoaderManager::fillSlots() {
     }
 }
 
-void MassLoaderManager::fetch(const Job& job) {
-    const auto done = [this, job](const FetchResult& result) {
-        runGuarded([&] { result.ok() ? job.batch->ok(*job.record, result.bytes) : job.batch->failed(*job.record); });
+void MassLoaderManager::fetch(const Record& record) {
+    const auto done = [this, record](const FetchResult& result) {
+        runGuarded([&] { result.ok() ? record->link->ok(*record, result.bytes) : record->link->failed(*record); });
         ++idleSlots_;
         fillSlots();
     };
-    const auto progress = [job](qint64 loaded, qint64 total) {
-        job.record->bytesLoaded = loaded;
-        job.record->bytesTotal = total;
-        job.batch->schedule();
+    const auto progress = [record](qint64 loaded, qint64 total) {
+        record->bytesLoaded = loaded;
+        record->bytesTotal = total;
+        record->link->schedule();
     };
-    fetchResource(job.record->url, {this, done}, {this, progress});
+    fetchResource(record->url, {this, done}, {this, progress});
 }
 
 } // namespace brisko

@@ -12,18 +12,15 @@ class MassLoaderManager : public Singleton<MassLoaderManager> {
 public:
     static constexpr int max = 7;
 
-    void start(MassLoader& batch, std::shared_ptr<MassLoaderInfo> record);
+    using Record = std::shared_ptr<MassLoaderInfo>;
+
+    void start(Record record);
 
 private:
-    struct Job {
-        Ref<MassLoader> batch;
-        std::shared_ptr<MassLoaderInfo> record;
-    };
-
     void fillSlots();
-    void fetch(const Job& job);
+    void fetch(const Record& record);
 
-    std::deque<Job> queue_;
+    std::deque<Record> queue_;
     int idleSlots_ = max;
 };
 

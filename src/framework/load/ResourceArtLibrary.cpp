@@ -47,8 +47,10 @@ bool ResourceArtLibrary::hasResource(const QString& key, const QString& libraryN
 }
 
 Ref<BitmapData> ResourceArtLibrary::getBitmapdata(const QString& key, const QString& libraryName) {
-    if (ResourceArtLibrary* library = holderOf(key, libraryName))
-        return library->picture(key);
+    ResourceArtLibrary* library =
+        hasLibrary(libraryName) ? libraries().at(libraryName).get() : holderOf(key, libraryName);
+    if (const Ref<BitmapData> found = library ? library->picture(key) : nullptr)
+        return found;
     Logger::getLogger("ResouceArtLibrary")
         .error("Warning:: unknow definition in ResouceArtLibrary.getBitmapdata:: ", key, libraryName);
     return nullptr;

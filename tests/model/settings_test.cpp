@@ -32,7 +32,7 @@ struct Settings : testing::Test {
 
 TEST_F(Settings, AFullFileFillsTheModel) {
     parse(R"(<serverclose state="true" text="closed"/> <compress>true</compress>
-        <operator name="op" mustUpdate="0" isOpen="false" registerURL="reg"><icon src="i" width="3"/></operator>
+        <operator name="op" mustUpdate="0" isOpen="false" registerURL="reg"><icon src="i" width="3.5"/></operator>
         <accounts><account id="a" type="2" authURL="auth"><icon height="4"/></account></accounts>
         <fvalue>7</fvalue> <spread spreadOffen="2"/>
         <weibo game_id="g"><x app_name="w" weiboname="old"/><y app_name="w" weiboname="new"/></weibo>
@@ -106,6 +106,16 @@ TEST_F(Settings, TheAppListGivesTheRunningVersionOverItsApp) {
     EXPECT_EQ(model.currentAppVersionInfo().at("name"), "yes");
     EXPECT_EQ(framework::LocaleManager::local, "en_US");
     EXPECT_EQ(IOSGameConfig::ios_fontSize(1), 16);
+}
+
+TEST_F(Settings, TheServerListKeepsItsOrderAndPassesOverOtherElements) {
+    const auto servers = model.parseServers(
+        document(R"(<server url="a" serverNew="1"/><note/><server url="b" serverNew="false" serverState="2"/>)"));
+
+    ASSERT_EQ(servers.size(), 2u);
+    EXPECT_TRUE(servers[0].serverNew && !servers[1].serverNew);
+    EXPECT_EQ(servers[1].url, "b");
+    EXPECT_EQ(servers[1].serverState, 2);
 }
 
 TEST_F(Settings, SamplingFollowsItsProbability) {

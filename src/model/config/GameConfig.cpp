@@ -1,5 +1,6 @@
 #include "model/config/GameConfig.h"
 
+#include "framework/utils/Numbers.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/io/Xml.h"
 
@@ -33,16 +34,16 @@ void GameConfig::parse(const Xml& config) {
     const auto text = [&](const char* element) { return config.child(element).text(); };
 
     serverIP = text("server_ip");
-    serverPort = text("server_port").toInt();
-    debug = text("debug").toInt();
-    multiopen = text("multiopen").toInt();
-    auto_login = text("auto_login").toInt();
+    serverPort = toInt(text("server_port"));
+    debug = toInt(text("debug"));
+    multiopen = toInt(text("multiopen"));
+    auto_login = toInt(text("auto_login"));
     login_url = text("login_url");
     fontName = text("fontName");
     uri = text("uri");
     if (text("teststate") == "true")
         testopen = true;
-    add_attention = text("add_attention").toInt();
+    add_attention = toInt(text("add_attention"));
     report_url = withTrailingSlash(text("report_url"));
     checkDevice();
     // The file may also name a version, language, operator and resource address, but the build's own hold.

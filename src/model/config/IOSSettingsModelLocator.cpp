@@ -3,6 +3,7 @@
 #include "framework/log/Logger.h"
 #include "framework/managers/LocaleManager.h"
 #include "framework/net/HTTPService.h"
+#include "framework/utils/Numbers.h"
 #include "model/config/GameConfig.h"
 #include "model/config/IOSAccountModelLocator.h"
 #include "model/weibo/Global.h"
@@ -50,7 +51,7 @@ std::optional<Channel> readChannelFile(const QString& reader) {
 
 IconInfo readIcon(const Xml& owner) {
     const Xml icon = owner.child("icon");
-    return {icon.attribute("src"), icon.attribute("width").toInt(), icon.attribute("height").toInt()};
+    return {icon.attribute("src"), toInt(icon.attribute("width")), toInt(icon.attribute("height"))};
 }
 
 OperatorInfo readOperator(const Xml& element) {
@@ -98,7 +99,7 @@ Ref<ArrayList<Shared<SupportedAccount>>> readAccounts(const Xml& element) {
     for (const Xml& account : element.children("account")) {
         accounts->addItem(share(SupportedAccount{
             .id = account.attribute("id"),
-            .type = account.attribute("type").toInt(),
+            .type = toInt(account.attribute("type")),
             .name = account.attribute("name"),
             .authURL = account.attribute("authURL"),
             .icon = readIcon(account),
@@ -179,7 +180,7 @@ void IOSSettingsModelLocator::parseSettingsXML(const Xml& settings) {
     readWeibo(settings.child("weibo"));
     apns_ = readSchedule(settings.children("apnsList"));
     launchEntries_ = readLaunchEntries(settings.child("applua"));
-    spreadOff_ = settings.child("spread").attribute("spreadOffen").toInt() != 0;
+    spreadOff_ = toInt(settings.child("spread").attribute("spreadOffen")) != 0;
     settingsLog().debug("parse settings.xml ok!");
 }
 
@@ -221,9 +222,9 @@ std::vector<ServerEntry> IOSSettingsModelLocator::parseServers(const Xml& server
         entries.push_back({
             .serverName = server.attribute("serverName"),
             .url = server.attribute("url"),
-            .suggested = server.attribute("suggested").toInt(),
-            .serverNew = isTrue(isNew) || isNew.toInt() != 0,
-            .serverState = server.attribute("serverState").toInt(),
+            .suggested = toInt(server.attribute("suggested")),
+            .serverNew = isTrue(isNew) || toInt(isNew) != 0,
+            .serverState = toInt(server.attribute("serverState")),
             .requiredClientVersion = server.attribute("requiredClientVersion"),
             .serverLocale = server.attribute("serverLocale"),
         });

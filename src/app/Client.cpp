@@ -4,8 +4,11 @@
 #include "app/LoginMessageController.h"
 #include "app/ViewController.h"
 #include "components/NoticeDisplay.h"
+#include "framework/managers/ReportManager.h"
 #include "framework/mvc/EventBus.h"
 #include "model/config/IOSAccountModelLocator.h"
+#include "model/player/PlayerModelLocator.h"
+#include "model/records/PlayerRecords.h"
 #include "platform/device/Descriptor.h"
 #include "platform/display/Stage.h"
 #include "services/notification/APNS_IOS.h"
@@ -18,10 +21,16 @@
 namespace brisko {
 namespace {
 
+std::optional<QString> playerName() {
+    const Shared<UserInfo> user = PlayerModelLocator::getInstance().userInfo;
+    return user ? std::optional(user->roleName.get()) : std::nullopt;
+}
+
 /// The few calls that go up the layers.
 void connectLayers() {
     EventBus::add(ShellCMD::REGISTER_RECEIVERS, [] { LoginMessageController().initialized(); });
     EventBus::add(ShellCMD::REGISTER_VIEWS, [] { ViewController().initialized(); });
+    ReportManager::playerName = &playerName;
     IOSAccountModelLocator::ctrlSoundPlay = {&SoundManager::getInstance(), &SoundManager::ctrlSoundPlay};
     APNS_IOS::getInstance().showView = {&ViewManager::getInstance(), &ViewManager::setCurrentView};
     IOSAppPurchaseManager::showNotice = [](const QString& markup) { NoticeDisplay::addNotice(markup); };

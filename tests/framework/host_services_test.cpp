@@ -93,7 +93,7 @@ TEST(ReportManager, AsksThePageUntilItAnswersAndThenReports) {
     ReportManager::reportFailed("a b/c.jpg");
     ReportManager::playerName = [] { return std::nullopt; };
     ReportManager::reportFailed("before there is a player");
-    ReportManager::playerName = [] { return "Drake"; };
+    ReportManager::playerName = [] { return "Drake,#1"; };
     ReportManager::reportFailed("c.jpg");
 
     ASSERT_EQ(http.count(), 4u);
@@ -101,7 +101,7 @@ TEST(ReportManager, AsksThePageUntilItAnswersAndThenReports) {
     EXPECT_EQ(http.request(1).url, "http://b?0|fv|3050|0|0|d");
     EXPECT_THAT(http.request(2).url.toStdString(),
                 testing::MatchesRegex(R"(http://r\?1001,0,d,[0-9]{1,3},a%20b/c.jpg)"));
-    EXPECT_TRUE(http.request(3).url.startsWith("http://r?1001,Drake,d,"));
+    EXPECT_TRUE(http.request(3).url.startsWith("http://r?1001,Drake%2C%231,d,"));
 }
 
 } // namespace

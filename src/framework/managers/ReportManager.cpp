@@ -4,10 +4,10 @@
 #include "platform/device/HostPage.h"
 #include "platform/io/Encoding.h"
 #include "platform/net/HttpClient.h"
+#include "platform/time/Clock.h"
 
 #include <QJsonObject>
 #include <QStringList>
-#include <QTime>
 
 namespace brisko {
 
@@ -66,8 +66,8 @@ void ReportManager::reportFailed(const QString& resourcePath) {
     if (!player)
         return;
     sendBlind(settings.failureUrl,
-              {QString::number(resourceFailureCode), *player, settings.domain,
-               QString::number(QTime::currentTime().msec()), encodeURI(resourcePath)},
+              {QString::number(resourceFailureCode), encodeURIComponent(*player), settings.domain,
+               QString::number(Clock::wallTime() % 1000), encodeURI(resourcePath)},
               ',');
 }
 

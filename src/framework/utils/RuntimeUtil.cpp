@@ -1,6 +1,8 @@
 #include "framework/utils/RuntimeUtil.h"
 
+#if __has_include(<malloc.h>)
 #include <malloc.h>
+#endif
 
 namespace brisko::RuntimeUtil {
 

@@ -1,6 +1,5 @@
 #include "model/player/PlayerModelLocator.h"
 
-#include "framework/managers/ReportManager.h"
 #include "model/ids/RoleProperties.h"
 #include "model/player/ItemModelLocator.h"
 #include "model/records/LineupRecords.h"
@@ -21,11 +20,6 @@ Ref<ArrayList<Shared<PetInfo>>> placeholderPets() {
     return pets;
 }
 
-std::optional<QString> playerName() {
-    const Shared<UserInfo> user = PlayerModelLocator::getInstance().userInfo;
-    return user ? std::optional(user->roleName.get()) : std::nullopt;
-}
-
 constexpr std::pair<int, Watchable<int> UserInfo::*> propertyFields[] = {
     {RoleProperties::LEVEL, &UserInfo::level},     {RoleProperties::EXP, &UserInfo::curExp},
     {RoleProperties::MAXEXP, &UserInfo::maxExp},   {RoleProperties::DIAMOND, &UserInfo::diamond},
@@ -39,9 +33,7 @@ constexpr std::pair<int, Watchable<int> UserInfo::*> propertyFields[] = {
 PlayerModelLocator::PlayerModelLocator()
     : petList(placeholderPets()),
       rechargeTypeList(make<ArrayList<Shared<ProductEntry>>>()),
-      chargeGradeRewardInfoArray(make<ArrayList<Shared<ChargeGradeRewardInfo>>>()) {
-    ReportManager::playerName = playerName;
-}
+      chargeGradeRewardInfoArray(make<ArrayList<Shared<ChargeGradeRewardInfo>>>()) {}
 
 void PlayerModelLocator::changeProperty(int propertyId, int value) {
     const Shared<UserInfo> user = userInfo;

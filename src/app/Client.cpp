@@ -6,9 +6,11 @@
 #include "components/NoticeDisplay.h"
 #include "framework/managers/ReportManager.h"
 #include "framework/mvc/EventBus.h"
+#include "framework/net/HTTPService.h"
 #include "model/config/IOSAccountModelLocator.h"
 #include "model/player/PlayerModelLocator.h"
 #include "model/records/PlayerRecords.h"
+#include "net/MessageType.h"
 #include "platform/device/Descriptor.h"
 #include "platform/display/Stage.h"
 #include "services/notification/APNS_IOS.h"
@@ -28,6 +30,7 @@ std::optional<QString> playerName() {
 
 /// The few calls that go up the layers.
 void connectLayers() {
+    HTTPService::MESSAGETYPE_MAP = [](int id) { return QString::fromUtf8(MessageType::nameOf(id)); };
     EventBus::add(ShellCMD::REGISTER_RECEIVERS, [] { LoginMessageController().initialized(); });
     EventBus::add(ShellCMD::REGISTER_VIEWS, [] { ViewController().initialized(); });
     ReportManager::playerName = &playerName;

@@ -6,7 +6,7 @@ namespace brisko {
 
 /// The card collection's replies. Most wrap a card and its growth into one `CardData`.
 struct CardHandler {
-    /// The first-card panels' choice. Despite its name it leaves at once: they never flush.
+    /// Sends the choice of a first card. Despite the name it leaves at once: no flush would follow it.
     static void CG_PICK_INIT_RECOMMEND_CARD_CACHE(int cardModelId);
     static void GC_CARD_ENTITY_CLIENT_INFO(const List<CardEntityClientInfo>& cards, const List<int>& newFlags,
                                            const List<GrowthInfoData>& growths);

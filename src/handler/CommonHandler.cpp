@@ -4,9 +4,9 @@
 #include "framework/ui/controls/Alert.h"
 #include "handler/PlayerHandler.h"
 #include "model/ApplicationCMD.h"
+#include "model/config/IOSGameConfig.h"
 #include "model/ids/ChatScopeType.h"
 #include "model/locale/LocaleManager.h"
-#include "platform/device/Descriptor.h"
 #include "shell/GameSceneManager.h"
 #include "shell/GlobalTipsManager.h"
 #include "shell/ViewManager.h"
@@ -17,8 +17,8 @@
 namespace brisko {
 namespace {
 
-/// How a system message is presented.
-enum SystemMessageKind { ChatWithTip = 1, TipOnly = 2, AlsoTipOnly = 3, Dialog = 5 };
+/// How a system message is presented. A tip also goes to the chat, in its colour.
+enum SystemMessageKind { PlainChatAndTip = 1, TipAlone = 2, AlsoTipAlone = 3, Dialog = 5 };
 
 void chat(const QString& text) {
     EventBus::dispatch(ApplicationCMD::CHAT, ChatScopeType::CHAT_SCOPE_SYSTEM, QString(""), text);
@@ -45,7 +45,7 @@ void onGoldShortageClosed(const CloseEvent& event) {
 void onDiamondShortageClosed(const CloseEvent& event) {
     if (event.detail != Alert::GORECHARGE)
         return;
-    PlayerHandler::CG_APPCHARGE_KINDS(Descriptor::current().id);
+    PlayerHandler::CG_APPCHARGE_KINDS(IOSGameConfig::getAppId());
     MallLayer::get().rechargePanel->setVisible(true);
 }
 
@@ -53,9 +53,9 @@ void onDiamondShortageClosed(const CloseEvent& event) {
 
 void CommonHandler::GC_SYSTEM_MESSAGE(const QString& text, int color, int kind) {
     switch (kind) {
-    case ChatWithTip: chat(text); [[fallthrough]];
-    case TipOnly:
-    case AlsoTipOnly:
+    case PlainChatAndTip: chat(text); [[fallthrough]];
+    case TipAlone:
+    case AlsoTipAlone:
         showTip(text);
         chat(coloured(text, color));
         break;

@@ -2,8 +2,9 @@
 
 namespace brisko {
 
-/// The way by which the notice strip polls.
+/// The notice module has one reply, which is published as it comes.
 struct NoticeHandler {
+    /// Sends the poll. The notice strip lies below this layer, and calls the encoder itself.
     static void CG_SYSTEM_NOTICE(int maxNoticeId);
 };
 

@@ -6,7 +6,7 @@ namespace brisko {
 
 /// The replies about the account, the player's figures and recharging.
 struct PlayerHandler {
-    // Requests that screens and timers send through here.
+    // Each sends the request of its name. Screens and timers lie below this layer, and call the encoder itself.
     static void CG_UP_LEVEL();
     static void CG_ASYNC_VIM();
     static void CG_ASYNC_KILL();

@@ -5,7 +5,6 @@
 #include "model/ids/PanelType.h"
 #include "model/ids/SpreaderConfig.h"
 #include "model/records/SocialRecords.h"
-#include "platform/core/Diagnostics.h"
 #include "shell/PanelManager.h"
 
 namespace brisko {
@@ -22,7 +21,7 @@ void SpreadHandler::GC_SPREADER_INFO(int /*first*/, int /*second*/, int /*third*
 void SpreadHandler::GC_SPREAD_OPEN_PANEL(int /*unused*/, const QString& kind) {
     PanelManager& panels = PanelManager::getInstance();
     if (kind == SpreaderConfig::BE_SPREADER && !panels.isOpen(PanelType::DO_SPREADER))
-        runGuarded([&panels] { panels.showPanel(PanelType::DO_SPREADER); });
+        panels.showPanel(PanelType::DO_SPREADER);
 }
 
 } // namespace brisko

@@ -4,7 +4,7 @@
 #include "framework/utils/JsUtils.h"
 #include "framework/utils/MD5.h"
 #include "framework/utils/VrellRuntimeDetecter.h"
-#include "platform/device/HostPage.h"
+#include "tests/support/FakePage.h"
 #include "tests/support/HeldHttp.h"
 #include "tests/support/TemporaryDevice.h"
 
@@ -13,22 +13,7 @@
 namespace brisko {
 namespace {
 
-struct FakePage : HostPage {
-    static FakePage& install() {
-        const auto page = std::make_shared<FakePage>();
-        HostPage::install(page);
-        return *page;
-    }
-
-    QJsonValue call(const QString& function, const QJsonValue& argument) override {
-        calls << function + '(' + argument.toString() + ')';
-        return answer;
-    }
-    void addCallback(const QString&, std::function<QString(const QString&)>) override {}
-
-    QJsonValue answer;
-    QStringList calls;
-};
+using test::FakePage;
 
 TEST(MD5, DigestsTheLowByteOfEachCodeUnit) {
     EXPECT_EQ(MD5::hash("abc"), "900150983cd24fb0d6963f7d28e17f72");

@@ -1,10 +1,13 @@
 #include "framework/ui/controls/Alert.h"
+#include "model/config/GameConfig.h"
 #include "model/ids/DisconnectReasonType.h"
 #include "model/locale/LocaleManager.h"
 #include "platform/display/Stage.h"
 #include "platform/input/Gestures.h"
 #include "platform/time/MainLoop.h"
+#include "shell/GameSceneManager.h"
 #include "tests/handler/Replies.h"
+#include "tests/support/FakePage.h"
 
 namespace brisko {
 namespace {
@@ -40,6 +43,25 @@ TEST_F(ReplyAlerts, ADisconnectionHasADefaultTextAndOnlyThePlayingTimeLimitHasAT
     EXPECT_EQ(answer(Alert::OK), QStringList({"", tr("common.socketDisconnect")}));
     receive(GC_NOTIFY_EXCEPTION, DisconnectReasonType::WALLOW_KICK, "rest");
     EXPECT_EQ(answer(Alert::OK), QStringList({tr("Wallow.wallowAlertTitle"), "rest"}));
+}
+
+TEST_F(ReplyAlerts, AHostPageTakesOverOnlyWithALoginAddressOrOnceTheWorldWasEntered) {
+    const test::FakePage& page = test::FakePage::install();
+    const auto failAndDisconnect = [this] {
+        receive(GC_LOGIN_FAILED, "wrong password");
+        answer(Alert::OK);
+        receive(GC_NOTIFY_EXCEPTION, DisconnectReasonType::NORMAL, "");
+        answer(Alert::OK);
+    };
+    GameConfig::login_url.clear();
+    failAndDisconnect();
+    EXPECT_EQ(page.calls, QStringList());
+    EXPECT_EQ(GameSceneManager::currentScenceType(), GameSceneType::LOGIN_SCENE);
+
+    GameConfig::login_url = "http://host/login";
+    receive(GC_ENTER_SCENE);
+    failAndDisconnect();
+    EXPECT_EQ(page.calls, QStringList({"window.location.assign(http://host/login)", "window.location.reload()"}));
 }
 
 TEST_F(ReplyAlerts, OnlyASuccessfulBindingLeadsBackToLoginAndOnlyOnceItIsRead) {

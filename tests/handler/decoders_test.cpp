@@ -1,6 +1,6 @@
 #include "framework/log/Logger.h"
-#include "net/ProtocolListing.h"
 #include "tests/handler/Replies.h"
+#include "tests/support/SampleReplies.h"
 
 #include <random>
 
@@ -24,23 +24,8 @@ protected:
     }
 };
 
-/// For each reply of the listing, a whole body in which every list has one element.
-std::map<int, QByteArray> sampleBodies() {
-    const std::map<QString, const char*> samples{
-        {"s8", "02"},  {"s16", "0002"}, {"s32", "00000002"}, {"long", "0000000000000002"}, {"str", "000161"},
-        {"[", "0001"}, {"]", ""}};
-    std::map<int, QByteArray> bodies;
-    for (const QString& line : QString::fromStdString(protocolListing()).split(u'\n').filter(" GC_")) {
-        const QStringList words = line.split(u' ');
-        QByteArray& body = bodies[words[0].toInt()];
-        for (const QString& type : words.mid(2))
-            body += QByteArray::fromHex(samples.at(type));
-    }
-    return bodies;
-}
-
 TEST_F(Decoders, EveryReplyIsTakenWholeAndDroppedWhenCutAnywhere) {
-    const auto bodies = sampleBodies();
+    const auto bodies = test::sampleReplies();
     EXPECT_EQ(decoders.size(), bodies.size());
     for (const auto& [id, body] : bodies) {
         EXPECT_FALSE(drops(id, body)) << id;
@@ -51,7 +36,7 @@ TEST_F(Decoders, EveryReplyIsTakenWholeAndDroppedWhenCutAnywhere) {
 
 TEST_F(Decoders, SurviveDamagedAndRandomBodies) {
     std::mt19937 random(1);
-    for (auto [id, body] : sampleBodies()) {
+    for (auto [id, body] : test::sampleReplies()) {
         // The damage builds up from one byte to noise; the padding lets larger counts and lengths succeed.
         body += QByteArray(64, 0);
         for (int round = 0; round < 30; ++round) {

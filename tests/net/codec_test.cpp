@@ -4,6 +4,7 @@
 #include "net/ProtocolListing.h"
 #include "tests/support/HeldHttp.h"
 
+#include <QCryptographicHash>
 #include <gtest/gtest.h>
 
 namespace brisko {
@@ -115,6 +116,13 @@ TEST(ProtocolListing, ListsEveryDeclaredMessageWithItsRecordsFlattened) {
              "\n10656 GC_TOWER_MODEL_LIST [ s32 ]\n",
          })
         EXPECT_TRUE(listing.contains(line)) << line;
+}
+
+// The sandbox speaks whatever is declared, so no other test notices a field that was added to a record or resized.
+TEST(ProtocolListing, IsTheOneThatServersSpeak) {
+    EXPECT_EQ(QCryptographicHash::hash(protocolListing(), QCryptographicHash::Md5).toHex(),
+              "c872d506bc0342f1d75c5c5f3bf89d6c")
+        << "The wire has changed. Compare `brisko-sandbox --protocol` before and after; if that is meant, renew this.";
 }
 
 } // namespace

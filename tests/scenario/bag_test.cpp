@@ -1,4 +1,6 @@
+#include "framework/ui/controls/Alert.h"
 #include "framework/ui/controls/Button.h"
+#include "net/CommonMessages.h"
 #include "net/GamefuncMessages.h"
 #include "net/ItemMessages.h"
 #include "sandbox/bag.h"
@@ -59,6 +61,15 @@ TEST_F(Bag, AShortageOfDiamondsBuysNothing) {
     tap("bt_buy");
     EXPECT_TRUE(shows("alert_button_32"));
     EXPECT_EQ(textOf(rum + "itemNum"), "5");
+}
+
+TEST_F(Bag, AShortageOfGoldLeadsHereOnlyWhenThePlayerAgrees) {
+    enterWorld();
+    for (const unsigned button : {Alert::CANCEL, Alert::CHANGEMONEY}) {
+        fromServer([](sandbox::Call& call) { call.send(GC_GOLD_NOT_ENOUGTH); });
+        tap("alert_button_" + QString::number(button));
+        EXPECT_EQ(shows("ItemLayer"), button == Alert::CHANGEMONEY);
+    }
 }
 
 TEST_F(Bag, AnItemThatIsNeitherUsedNorSoldKeepsItsRowAtZero) {

@@ -9,8 +9,8 @@
 #include "sandbox/battle.h"
 #include "sandbox/cards.h"
 #include "sandbox/player.h"
-#include "sandbox/quest.h"
 #include "sandbox/raid.h"
+#include "sandbox/treasure.h"
 
 namespace brisko::sandbox {
 
@@ -106,7 +106,7 @@ void givePieceAndCard(Call& call, const Row& stage) {
     const std::vector<int> models = stage.numbers("cards");
     const Card& card = grantCard(call, models[call.world.roll(0, static_cast<int>(models.size()) - 1)]);
     call.send(GC_TOWER_QUEST_CARD_REWARD, cardReward(call, card), cardGrowth(call, card));
-    call.send(GC_TOWER_QUEST_FRAGMENT_REWARD, giveFind(call));
+    call.send(GC_TOWER_QUEST_FRAGMENT_REWARD, givePiece(call));
 }
 
 void givePrizes(Call& call, const Row& tower) {

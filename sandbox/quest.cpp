@@ -5,11 +5,11 @@
 #include "model/ids/CompleteStatusType.h"
 #include "model/records/AdventureRecords.h"
 #include "net/QuestMessages.h"
-#include "sandbox/bag.h"
 #include "sandbox/battle.h"
 #include "sandbox/cards.h"
 #include "sandbox/player.h"
 #include "sandbox/raid.h"
+#include "sandbox/treasure.h"
 
 namespace brisko::sandbox {
 
@@ -150,7 +150,7 @@ Symbol sendLoot(Call& call, const QuestDetailInfoData& quest, int missionId) {
         call.send(GC_QUEST_CARD_REWARD, cardReward(call, card), exp, gold, cardGrowth(call, card));
         return CARDS;
     }
-    case Loot::Piece: call.send(GC_QUEST_FRAGMENT_REWARD, giveFind(call), exp, gold); return CHEST;
+    case Loot::Piece: call.send(GC_QUEST_FRAGMENT_REWARD, givePiece(call), exp, gold); return CHEST;
     case Loot::Battle: {
         const Battle raiders{.type = BattleType::MULTI_WITH_SPLASH,
                              .enemy = fleet(call, "海盗巡逻队", missionId, {1107, 1105, 1013}),
@@ -226,13 +226,6 @@ void skipToBoss(Call& call, int rows) {
 
 } // namespace
 
-Shared<ItemRewardInfoData> giveFind(Call& call) {
-    constexpr int rum = 101;
-    const Row& item = call.table("items").row(rum);
-    giveItem(call, rum);
-    return share(ItemRewardInfoData{item.text("name"), item.text("description"), "rum", item.number("quality")});
-}
-
 void serveQuest(Routes& routes) {
     routes.on(CG_ALL_CITY_LIST, sendCities);
     routes.on(CG_CURRENT_CITY_DETAIL_NEW, visitCurrent);
@@ -244,7 +237,7 @@ void serveQuest(Routes& routes) {
     routes.command("任务", "直达首领", [](Call& call) { skipToBoss(call, 0); });
     routes.command("任务", "解锁全部城市", [](Call& call) { skipToBoss(call, int(call.table("quests").size())); });
     for (const auto& [loot, name] :
-         {std::pair{Loot::Card, "卡牌"}, {Loot::Piece, "物品"}, {Loot::Battle, "遭遇战"}, {Loot::Encounter, "强敌"}}) {
+         {std::pair{Loot::Card, "卡牌"}, {Loot::Piece, "碎片"}, {Loot::Battle, "遭遇战"}, {Loot::Encounter, "强敌"}}) {
         const int turn = static_cast<int>(std::ranges::find(lootTurns, loot) - lootTurns.begin());
         routes.command("任务", QString("下次掉落：") + name,
                        [turn](Call& call) { call.state<Voyage>().nextDrop = turn; });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/records/RecordsFwd.h"
 #include "sandbox/base/Call.h"
 
 namespace brisko::sandbox {
@@ -17,8 +16,5 @@ struct Voyage {
     /// Counts through the drops, which take turns.
     int nextDrop = 0;
 };
-
-/// Grants the item that a quest or a tower fight turns up.
-Shared<ItemRewardInfoData> giveFind(Call& call);
 
 } // namespace brisko::sandbox

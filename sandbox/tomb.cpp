@@ -8,8 +8,8 @@
 #include "sandbox/friends.h"
 #include "sandbox/paging.h"
 #include "sandbox/player.h"
-#include "sandbox/quest.h"
 #include "sandbox/raid.h"
+#include "sandbox/treasure.h"
 
 namespace brisko::sandbox {
 
@@ -197,7 +197,7 @@ Symbol search(Call& call, Expedition& expedition) {
     gainExp(call, exp);
     switch ((expedition.score += scorePerStep) / scorePerStep) {
     case 1: call.send(GC_EXPLORE_EXP_GOLE_REWARD, exp, gold); return COINS;
-    case 2: call.send(GC_EXPLORE_FRAGMENT_REWARD, giveFind(call), exp, gold); return SHARD;
+    case 2: call.send(GC_EXPLORE_FRAGMENT_REWARD, givePiece(call), exp, gold); return SHARD;
     case 3:
         meetRaidBoss(call);
         call.send(GC_POWERENEMY_EXPLORE_EXP_GOLE_REWARD, exp, gold);

@@ -84,3 +84,5 @@ for _, card in ipairs(rows("cards")) do
     mounts.declare("card", card.id, card.quality, plate)
     if card.role == "starter" then mounts.declareLoginCard(card, plate) end
 end
+
+return PLATES

@@ -40,8 +40,6 @@ art("commonAssets/礼包.png", tile("#155a66", kit.glow(45, 45, 40), kit.icon("g
 art("commonAssets/关闭按钮.png", 50, 50, kit.signButton(50, C.red, kit.sign.cross))
 art("commonAssets/数字泡泡.png", 52, 38, kit.button(6, 1, 40, 36, "#e03020")) -- wide enough for two digits
 art("commonAssets/按钮-大.png", 623, 72, kit.button(0, 0, 623, 72, "#2a5f8f"))
-art("gameAssets/panel/treasure/小按钮.png", 130, 60, kit.button(0, 0, 130, 60))
-art("commonAssets/小按钮点击.png", 130, 60, kit.button(0, 0, 130, 60, C.teal, true))
 
 -- A placard's pictogram lies on this.
 art("commonAssets/porthole.png", 180, 180,

@@ -1,6 +1,5 @@
 -- The reveal of a reward: a chest that opens, and the card that rises out of it.
 
-local mounts = require "illustration.mounts"
 local objects = require "illustration.objects"
 local kit = require "kit"
 local C = kit.colour
@@ -30,9 +29,6 @@ art("taskAssets/givecardani/stamp.png", 170, 170,
     fx({ bevel = 3, outline = "#380806", shadow = 4 }, star(85, 83, 78, 70, 22, kit.paint.red)),
     circle(85, 83, 60, pen(C.gold, 3)), circle(85, 83, 54, pen(alpha(C.gold, 0.7), 1)),
     kit.title("获得", 86, 83, 46), each({ 44, 122 }, function(y) return star(85, y, 8, 3.4, 5, C.gold) end))
-
--- The reveal looks for an item's picture among the treasures.
-mounts.declare("treasure", "rum", 1, mounts.showpiece(1, "rum", objects.rum()))
 
 art("taskAssets/givecardani/hint.png", 400, 70, kit.label("点击屏幕继续", 200, 28, 28, { spacing = 4 }),
     kit.divider(200, 58, 380))

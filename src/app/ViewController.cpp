@@ -1,6 +1,7 @@
 #include "app/ViewController.h"
 
 #include "shell/ViewManager.h"
+#include "view/arena/ArenaLayer.h"
 #include "view/bag/ItemLayer.h"
 #include "view/cards/CardLayer.h"
 #include "view/cardupgrade/CardUpgradeLayer.h"
@@ -17,6 +18,7 @@
 #include "view/spreader/SpreaderPanel.h"
 #include "view/task/TaskLayer.h"
 #include "view/tomb/TombLayer.h"
+#include "view/treasure/TreasureLayer.h"
 #include "view/world/WorldLayer.h"
 
 namespace brisko {
@@ -30,6 +32,8 @@ void ViewController::initController() {
     regiestView(ViewType::TASK, classOf<TaskLayer>);
     regiestView(ViewType::WORLDSCENE, classOf<WorldLayer>);
     regiestView(ViewType::CLIMB, classOf<ClimbLayer>);
+    regiestView(ViewType::TREASURE, classOf<TreasureLayer>);
+    regiestView(ViewType::ARENA, classOf<ArenaLayer>);
     regiestView(ViewType::ARRAY, classOf<ArrayLayer>);
     regiestView(ViewType::BAG_ITEM, classOf<ItemLayer>);
     regiestView(ViewType::RAID, classOf<RaidLayer>);

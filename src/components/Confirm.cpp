@@ -2,6 +2,8 @@
 
 #include "framework/ui/controls/Alert.h"
 #include "model/locale/LocaleManager.h"
+#include "model/player/PlayerModelLocator.h"
+#include "model/records/PlayerRecords.h"
 
 namespace brisko {
 
@@ -15,6 +17,14 @@ void confirm(const QString& text, const QString& title, unsigned agree, unsigned
 
 void confirmPurchase(const Callback<>& buy) {
     confirm(tr("AlertInfo.buyAlert"), tr("AlertInfo.beSureToBuy"), Alert::BESURETOBUY, Alert::THINKABOUT, buy);
+}
+
+void confirmIfProtected(const QString& text, const QString& title, const Callback<>& attack) {
+    const Shared<UserInfo> user = PlayerModelLocator::getInstance().userInfo;
+    if (user && user->ifAvoidWar.get() != 0)
+        confirm(text, title, Alert::GOAHEAD, Alert::CANCEL, attack);
+    else
+        attack();
 }
 
 } // namespace brisko

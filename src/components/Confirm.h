@@ -12,4 +12,7 @@ void confirm(const QString& text, const QString& title, unsigned agree, unsigned
 ///     confirmPurchase({this, [id] { CG_BUY_ITEM(id); }});
 void confirmPurchase(const Callback<>& buy);
 
+/// An attack on another player ends the player's own protection, so it is asked about first while there is any.
+void confirmIfProtected(const QString& text, const QString& title, const Callback<>& attack);
+
 } // namespace brisko

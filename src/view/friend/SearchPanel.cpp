@@ -2,6 +2,7 @@
 
 #include "components/Placard.h"
 #include "components/Theme.h"
+#include "components/WideBackButton.h"
 #include "framework/ui/controls/TextInput.h"
 #include "model/locale/LocaleManager.h"
 #include "net/SocialityMessages.h"
@@ -13,8 +14,6 @@
 namespace brisko {
 namespace {
 
-constexpr QRectF BACK_TAP_AREA{-15, -15, 150, 80};
-
 void askForRecommendations() {
     SocialityCGMessage::CG_QUERY_RECOMMEND_FRIENDS_LIST();
 }
@@ -24,11 +23,7 @@ void askForRecommendations() {
 void SearchPanel::createChildren() {
     setActualSize(Theme::screen.width, Theme::bottomBarArea.y);
     auto* bar = add(Theme::titleBar(tr("friend.addFriend")), {.frame = Theme::topTitleArea});
-    // Not one of the theme's buttons, which keep a tap area of their own.
-    auto* btnBack = bar->add<Button>({.name = "btnBack", .frame = {Theme::gap, 0}}, QString(),
-                                     Theme::OnTap(this, [this] { dispatchEvent(GO_FRIEND_PANEL); }));
-    btnBack->setSkinClass(bar->back->skinClass());
-    btnBack->setHitArea(BACK_TAP_AREA);
+    addWideBackButton(*bar, "btnBack", {this, [this] { dispatchEvent(GO_FRIEND_PANEL); }});
     btnRefresh = bar->add(Theme::smallButton(tr("friend.refresh"), {this, askForRecommendations}),
                           {.name = "btnRefresh", .frame = {502, 2}});
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "components/BaseView.h"
+#include "framework/mvc/IResponder.h"
+#include "framework/mvc/ResponderMediator.h"
+#include "model/records/RecordsFwd.h"
+
+namespace brisko {
+
+class Label;
+class PlunderPanel;
+class TreasureDetail;
+
+/// The pop-up of one piece, and the way to the players who can be plundered for it.
+class TreaureInfoPanel : public BaseView, public IResponder {
+public:
+    /// Shows the count at once, and asks the server for the name and the picture.
+    void setData(const Shared<PieceClientInfoData>& piece);
+    void clear();
+
+    BusInterests listResponderinterests() const override;
+    void handleResponder(const Notice& notice) override;
+
+private:
+    void createChildren() override;
+    void showDetail(const QString& name, const QString& description, const QString& picture);
+    void plunder();
+    void close();
+
+    Shared<PieceClientInfoData> piece_;
+    TreasureDetail* treasureDetail = nullptr;
+    Label* pieceNum = nullptr;
+    PlunderPanel* plunderPanel = nullptr;
+    ResponderMediator mediator_;
+};
+
+} // namespace brisko

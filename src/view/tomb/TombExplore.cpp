@@ -21,6 +21,7 @@
 #include "view/tomb/TombAlert.h"
 #include "view/tomb/TombSuccessPanel.h"
 #include "view/tomb/TombWidgets.h"
+#include "view/treasure/TreaureInfoPanel.h"
 
 namespace brisko {
 namespace {
@@ -68,6 +69,7 @@ void TombExplore::addOverlays() {
     const auto closePiece = [this] { pieceFound->setVisible(false); };
 
     cardrewardpenal = add<CardInfoNew>({.name = "cardrewardpenal", .visible = false});
+    add<TreaureInfoPanel>({.name = "itemrewardpenal", .visible = false});
     pieceFound = add(Theme::popUp(tr("TombLayer.pieceFound"), {520, 680}, {this, closePiece}),
                      {.name = "pieceFound", .visible = false});
     pieceDetail = pieceFound->add<TreasureDetail>({.frame = {40, 84}});

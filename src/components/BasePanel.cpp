@@ -3,6 +3,7 @@
 #include "framework/ui/controls/Button.h"
 #include "framework/ui/managers/PopUpManager.h"
 #include "platform/input/MouseEvent.h"
+#include "services/EmbedResource.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -61,7 +62,7 @@ void BasePanel::setShowCloseBtn(bool show) {
     } else if (show) {
         const auto button = make<Button>(QString(), Button::ClickHandler(this, &BasePanel::onCloseHandle));
         button->setCustomName(QStringLiteral("button_close_panel"));
-        button->setSkinClass(Skin::embedded("CLOSE_BTN"));
+        button->setSkinClass(EmbedResource::CLOSE_BTN());
         Group::addChildAt(button, numChildren());
         closeBtn = button;
     }

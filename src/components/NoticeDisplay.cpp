@@ -3,6 +3,7 @@
 #include "components/FadeAbleTextField.h"
 #include "framework/ui/core/Style.h"
 #include "framework/utils/Markup.h"
+#include "framework/utils/Pool.h"
 #include "platform/display/Stage.h"
 #include "platform/time/NextFrame.h"
 #include "services/StageManager.h"
@@ -46,11 +47,8 @@ void NoticeDisplay::add(const QString& html, int holdSeconds, int fadeOutSeconds
 }
 
 Ref<FadeAbleTextField> NoticeDisplay::takeField() {
-    if (!pool_.empty()) {
-        const Ref<FadeAbleTextField> field = pool_.back();
-        pool_.pop_back();
-        return field;
-    }
+    if (const Ref<FadeAbleTextField> spare = takeSpare(pool_))
+        return spare;
     const Ref<FadeAbleTextField> field = make<FadeAbleTextField>(nullptr, false, true);
     field->setDefaultTextFormat({.color = Style::LABEL_TEXT});
     field->setFilters(Style::fontFilter);

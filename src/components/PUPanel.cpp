@@ -2,6 +2,7 @@
 
 #include "framework/ui/controls/Button.h"
 #include "framework/ui/managers/PopUpManager.h"
+#include "services/EmbedResource.h"
 
 namespace brisko {
 
@@ -23,7 +24,7 @@ void PUPanel::hide() {
 }
 
 void PUPanel::placeCloseBtn() {
-    closeBtn->setSkinClass(Skin::embedded("CLOSE_SMALL_BTN"));
+    closeBtn->setSkinClass(EmbedResource::CLOSE_SMALL_BTN());
     closeBtn->move(width() - CLOSE_BUTTON_FROM_RIGHT, CLOSE_BUTTON_TOP);
 }
 

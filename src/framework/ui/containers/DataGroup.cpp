@@ -1,5 +1,6 @@
 #include "framework/ui/containers/DataGroup.h"
 
+#include "framework/utils/Pool.h"
 #include "platform/input/MouseEvent.h"
 
 #include <stdexcept>
@@ -146,11 +147,8 @@ Ref<DisplayObject> DataGroup::createItemRender(const ListItem& item, int index) 
 }
 
 Ref<DisplayObject> DataGroup::spareOrNewRow() {
-    if (pool_.empty())
-        return itemRender_->newInstance();
-    Ref<DisplayObject> row = pool_.back();
-    pool_.pop_back();
-    return row;
+    const Ref<DisplayObject> spare = takeSpare(pool_);
+    return spare ? spare : itemRender_->newInstance();
 }
 
 void DataGroup::fill(DisplayObject& object, const ListItem& item, int index) {

@@ -78,6 +78,19 @@ TEST_F(TouchScrollerTest, SpringsBackFromBeyondEitherEnd) {
     EXPECT_EQ(position(), 200);
 }
 
+TEST_F(TouchScrollerTest, ARefilledListKeepsItsPlaceOnlyIfItStillReachesIt) {
+    list->setVerticalScrollPosition(1200);
+    for (const auto& [height, expected] : {std::pair(2000, 1200), {300, 0}}) {
+        column->setHeight(0);
+        MainLoop::advance(1000);
+        column->setHeight(100); // on its way to the new size
+        MainLoop::advance(70);
+        column->setHeight(height);
+        MainLoop::advance(2000);
+        EXPECT_EQ(position(), expected);
+    }
+}
+
 TEST_F(TouchScrollerTest, ANestedScrollerTakesOnlyWhatGoesAlongIt) {
     pull({400, 150}, {300, 130});
     pull({400, 150}, {380, 100});

@@ -3,6 +3,7 @@
 #include "platform/display/Stage.h"
 #include "platform/input/Pointer.h"
 #include "platform/time/Frame.h"
+#include "platform/time/Scheduler.h"
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@ constexpr double SLOP = 12;
 constexpr double OVERDRAG = 0.4;
 /// A fling goes by the last stretch of the drag.
 constexpr Milliseconds FLING_WINDOW = 100;
+/// A list takes a few frames to reach its new size, and is not pulled back before it has.
+constexpr Milliseconds SETTLE_DELAY = 100;
 
 // Speeds, in pixels a second.
 constexpr double MAX_SPEED = 4000;
@@ -33,6 +36,8 @@ constexpr double WHEEL_LINE = 32;
 constexpr double THUMB_THICKNESS = 6;
 constexpr double THUMB_MIN_LENGTH = 36;
 constexpr double THUMB_MARGIN = 2;
+constexpr double THUMB_STAY_SECONDS = 0.5;
+constexpr double THUMB_FADE_SECONDS = 0.3;
 constexpr Rgb THUMB_COLOR = 0xF2DFA7;
 
 double along(std::size_t axis, QPointF point) {
@@ -71,15 +76,26 @@ void TouchScroller::setHeight(double height) {
 void TouchScroller::resizeWindow() {
     setClipRect(QRectF(0, 0, width(), height()));
     graphics().clear().beginFill(0, 0).drawRect(0, 0, width(), height()); // so that the gaps between rows drag too
+    settleSoon();
 }
 
 void TouchScroller::setContentSize(QSizeF size) {
     for (std::size_t i = 0; i < axes_.size(); ++i) {
-        Axis& axis = axes_[i];
         const double length = along(i, {size.width(), size.height()});
-        const bool shrank = length < std::exchange(axis.content, length);
-        // A list that was emptied is about to be filled again, and keeps its place until then.
-        if (shrank && length > 0 && !axis.dragged && axis.position > axis.end())
+        if (std::exchange(axes_[i].content, length) != length)
+            settleSoon();
+    }
+}
+
+void TouchScroller::settleSoon() {
+    Scheduler::cancelAll(this);
+    if (axes_[0].isPastContent() || axes_[1].isPastContent())
+        Scheduler::callLater(SETTLE_DELAY, {this, &TouchScroller::settle});
+}
+
+void TouchScroller::settle() {
+    for (Axis& axis : axes_) {
+        if (axis.isPastContent() && !axis.dragged && !axis.gliding)
             startGliding(axis, 0);
     }
 }
@@ -151,7 +167,7 @@ void TouchScroller::onRelease() {
         Axis& axis = axes_[i];
         const bool dragged = std::exchange(axis.dragged, false);
         const bool beyond = axis.overshoot(axis.position) != 0;
-        if (dragged || (beyond && axis.end() > 0))
+        if (dragged || (beyond && axis.content > 0))
             startGliding(axis, beyond ? 0 : -along(i, velocity));
     }
 }
@@ -217,7 +233,7 @@ void TouchScroller::flashThumbs() {
     }
     thumbs_->setAlpha(1);
     Tween::killTweensOf(thumbs_);
-    Tween::to(thumbs_, 0.3, {.alpha = 0, .delay = 0.5});
+    Tween::to(thumbs_, THUMB_FADE_SECONDS, {.alpha = 0, .delay = THUMB_STAY_SECONDS});
 }
 
 } // namespace brisko

@@ -27,7 +27,7 @@ public:
     /// Holds what scrolls.
     Sprite& holder() const { return *holder_; }
     QSizeF contentSize() const { return {axes_[0].content, axes_[1].content}; }
-    /// Content that shrinks from under the window is pulled back into it.
+    /// Content that no longer reaches the window's far edge is pulled back to it.
     void setContentSize(QSizeF size);
 
     double width() const override { return axes_[0].window; }
@@ -52,6 +52,8 @@ private:
         double end() const { return content > window ? content - window : 0; }
         /// How far a position lies beyond the nearer end; negative before the start.
         double overshoot(double at) const;
+        /// A list that was emptied is about to be filled again, and keeps its place until then.
+        bool isPastContent() const { return content > 0 && position.get() > end(); }
 
         Watchable<double>& position;
         double window = 0;
@@ -75,6 +77,8 @@ private:
     bool beginDrag(QPointF way);
     QPointF flingVelocity() const;
 
+    void settleSoon();
+    void settle();
     void startGliding(Axis& axis, double velocity);
     void animate();
     void glide(Axis& axis);

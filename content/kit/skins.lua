@@ -96,11 +96,6 @@ embedded("loadingFill", 470, 26, fill(470, 26, "#1fc0c4"))
 local function keyline(inset, w, h, colour) return rect(inset, inset, w - 2 * inset, h - 2 * inset,
     pen(colour, 1, { r = 6 })) end
 
-local function dialog(w, h, ...)
-    return kit.panel(2, 2, w - 4, h - 4, { width = 6 }), { ... }, keyline(13.5, w, h, "#d9a44150"),
-        kit.brackets(0, 0, w, h)
-end
-
 -- Without the parchment's blotches, which stretching would smear.
 local function sheet(inset, size, shade)
     return fx({ inner = { "#96601e90", shade, 0, 0 }, outline = { "#5a3a14", 1 } },
@@ -109,14 +104,11 @@ end
 
 embedded("panelNavy", 144, 144, kit.panel(0, 0, 144, 144), keyline(9.5, 144, 144, "#8fc4e828"),
     kit.corners(0, 0, 144, 144, kit.rivet(15, 15, 2.6)))
-embedded("panelDialog", 144, 144, dialog(144, 144))
+embedded("panelDialog", 144, 144, kit.panel(2, 2, 140, 140, { width = 6 }), keyline(13.5, 144, 144, "#d9a44150"),
+    kit.brackets(0, 0, 144, 144))
 embedded("panelParchment", 144, 144, sheet(4, 144, 14), kit.frame(0, 0, 144, 144, { width = 5 }),
     keyline(12.5, 144, 144, "#8a5a1a60"),
     kit.corners(0, 0, 144, 144, path("M18 32V22Q18 18 22 18H32", pen("#8a5a1a90", 1.5))))
-
-embedded("alertBG", 612, 346, dialog(612, 346,
-    within(rect(10, 62, 592, 274, "#fff"), fade(0.06, kit.rose(306, 200, 190, C.foam))),
-    rect(9, 9, 594, 50, across("#14929c00", "#14929ca0", "#14929c00")), kit.divider(306, 60, 560)))
 
 -- Rows and wells: 20 px borders.
 

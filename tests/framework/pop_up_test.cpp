@@ -81,6 +81,19 @@ TEST_F(PopUpTest, AnAlertGrowsWithItsMessageAndScalesWithTheScreen) {
     EXPECT_EQ(buttonsOf(small)[1]->x(), 162);
 }
 
+TEST_F(PopUpTest, AnAlertKeepsItsButtonsClearOfItsMessageAndOnTheStage) {
+    for (const auto& [lines, scale] : {std::pair(7, 1.0), {12, 1.0}, {12, 1.5}, {80, 1.0}}) {
+        Alert::scaleXNumber = Alert::scaleYNumber = scale;
+        const Alert* box = Alert::show(QString("行&#13;").repeated(lines - 1) + "完");
+        validate();
+        const auto* message = static_cast<TextField*>(box->getChildByName("message"));
+        const QRectF button = buttonsOf(box)[0]->getBounds(nullptr);
+        EXPECT_LE(message->getBounds(nullptr).bottom(), button.top() + 1) << lines;
+        EXPECT_LE(button.bottom(), stage.stageHeight()) << lines;
+        EXPECT_EQ(message->maxScrollV() > 1, lines == 80) << lines;
+    }
+}
+
 TEST_F(PopUpTest, EachAlertAnswersItsOwnHandler) {
     const Alert* purchase = Alert::show("买", {}, Alert::BESURETOBUY | Alert::THINKABOUT, answerAs("purchase "));
     const Alert* notice = Alert::show("告示", {}, Alert::OK, answerAs("notice "));

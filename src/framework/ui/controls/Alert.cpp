@@ -3,11 +3,14 @@
 #include "framework/ui/controls/Button.h"
 #include "framework/ui/core/Style.h"
 #include "framework/ui/managers/PopUpManager.h"
+#include "framework/utils/Pool.h"
 #include "platform/device/Links.h"
+#include "platform/display/Stage.h"
 #include "platform/input/MouseEvent.h"
 #include "platform/text/TextField.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brisko {
 
@@ -24,15 +27,6 @@ std::vector<Ref<Alert>>& idleBoxes() {
     return immortal<std::vector<Ref<Alert>>>();
 }
 
-template <class T>
-Ref<T> spareOrNew(std::vector<Ref<T>>& spares) {
-    if (spares.empty())
-        return make<T>();
-    Ref<T> spare = spares.back();
-    spares.pop_back();
-    return spare;
-}
-
 void openLink(const DataEvent<QString>& link) {
     constexpr QStringView SCHEME = u"event:";
     Links::open(link.data.startsWith(SCHEME) ? link.data.mid(SCHEME.size()) : link.data);
@@ -41,6 +35,15 @@ void openLink(const DataEvent<QString>& link) {
 void scaleToScreen(DisplayObject& part) {
     part.setScaleX(Alert::scaleXNumber);
     part.setScaleY(Alert::scaleYNumber);
+}
+
+/// The fixed borders of a nine-slice are scaled like the other parts.
+void stretchScaled(DisplayObject& part, double width, double height) {
+    part.setScale(1);
+    part.setWidth(width / Alert::scaleXNumber);
+    part.setHeight(height / Alert::scaleYNumber);
+    part.setScaleX(part.scaleX() * Alert::scaleXNumber);
+    part.setScaleY(part.scaleY() * Alert::scaleYNumber);
 }
 
 } // namespace
@@ -81,9 +84,12 @@ void Alert::createChildren() {
                                        .color = Style::LABEL_TEXT1,
                                        .bold = true,
                                        .align = TextAlign::Center});
+    titleField_->setFilters(Style::fontFilter);
     scaleToScreen(*titleField_);
 
     textField_ = add<TextField>({.name = "message", .frame = {0, 0, MIN_WIDTH - 2 * TEXT_MARGIN}});
+    textField_->setDefaultTextFormat({.bold = true});
+    textField_->setFilters(Style::fontFilter);
     textField_->setMultiline(true);
     textField_->setWordWrap(true);
     textField_->setSelectable(true);
@@ -159,22 +165,29 @@ void Alert::addButton(unsigned flag, const QString& label) {
 }
 
 void Alert::measure() {
-    const double needed = textField_->textHeight() + (buttonHeight + TITLE_HEIGHT) * scaleYNumber + SPARE_HEIGHT;
+    const double message = textField_->textHeight() * std::max(scaleYNumber, 1.0);
+    const double needed = message + (buttonHeight + TITLE_HEIGHT) * scaleYNumber + SPARE_HEIGHT;
+    setMaxHeight(Stage::getInstance().stageHeight()); // With its buttons off the screen, nobody could close it.
     setMeasuredWidth(MIN_WIDTH * scaleXNumber);
     setMeasuredHeight(std::max(needed, MIN_HEIGHT * scaleYNumber));
 }
 
 void Alert::updateDisplayList() {
     Component::updateDisplayList();
-    textField_->setHeight(textField_->textHeight() + 4);
-    textField_->setPosition({TEXT_MARGIN * scaleXNumber, TEXT_TOP * scaleYNumber});
-
     const double rowWidth = buttonRow_->numChildren() * (buttonWidth * scaleXNumber + btnGap) - btnGap;
     buttonRow_->setPosition({(width() - rowWidth) / 2, height() - buttonHeight * scaleYNumber - BOTTOM_MARGIN});
-    if (background_) {
-        background_->setWidth(width());
-        background_->setHeight(height());
-    }
+    placeMessage();
+    if (background_)
+        stretchScaled(*background_, width(), height());
+}
+
+/// A long message moves up towards the title to stay clear of the buttons, and then loses its last lines.
+void Alert::placeMessage() {
+    const double bottom = buttonRow_->y() / scaleYNumber;
+    const double wanted = textField_->textHeight() + 2 * TextField::GUTTER;
+    const double top = std::clamp(bottom - wanted, TITLE_TOP + TITLE_HEIGHT, TEXT_TOP);
+    textField_->setHeight(std::min(wanted, std::ceil(bottom - top)));
+    textField_->setPosition({TEXT_MARGIN * scaleXNumber, top * scaleYNumber});
 }
 
 void Alert::onButtonClick(Event& event) {

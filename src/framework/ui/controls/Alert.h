@@ -74,6 +74,7 @@ protected:
 private:
     void rebuildButtons();
     void addButton(unsigned flag, const QString& label);
+    void placeMessage();
     void onButtonClick(Event& event);
 
     DisplayObject* background_ = nullptr;

@@ -35,7 +35,7 @@ Skin Style::radioBtnSkin = Skin::embedded("radioBtnSkin");
 Skin Style::radioBtnSelectedSkin = Skin::embedded("radioBtnSelectedSkin");
 Skin Style::checkBoxSkin = Skin::embedded("checkBoxSkin");
 Skin Style::checkBoxSelectedSkin = Skin::embedded("checkBoxSelectedSkin");
-Skin Style::alertBG = Skin::embedded("alertBG").sliced(40, 80, 40, 40);
+Skin Style::alertBG = Skin::embedded("alertBG").sliced(40, 70, 40, 236);
 
 std::optional<Style::Look> Style::lookOf(int kind) {
     const std::pair<int, Look> looks[] = {

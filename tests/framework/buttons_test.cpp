@@ -149,7 +149,7 @@ TEST(CheckBox, FlipsBeforeItsHandlerRuns) {
     box->setEnabled(false);
     gestures::tap(INSIDE);
     box->setEnabled(true);
-    gestures::tap(INSIDE);
+    gestures::tap({67, 32}); // between the box and the caption
     EXPECT_EQ(seen, std::vector({true, false}));
 }
 

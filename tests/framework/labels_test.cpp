@@ -49,6 +49,11 @@ TEST(Label, CutsAPlainLineThatIsTooWideAndOffersItAsTooltip) {
         EXPECT_EQ(label->tf()->text(), shown) << width;
         EXPECT_EQ(label->toolTip(), tip ? Tip(text) : Tip()) << width;
     }
+
+    label->setText("<b>船长</b>");
+    label->setWidth(60);
+    runFrames();
+    EXPECT_EQ(label->toolTip(), Tip(QString("&lt;b&gt;船长&lt;/b&gt;"))) << "a tip is markup";
 }
 
 TEST(Text, WrapsAtItsWidthAndGrowsOnlyWhenItsHeightIsReleased) {

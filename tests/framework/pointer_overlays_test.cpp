@@ -60,6 +60,16 @@ TEST_F(ToolTipTest, GoesWithItsTargetEvenUnderAStillPointer) {
     EXPECT_FALSE(holder()->visible());
 }
 
+TEST_F(ToolTipTest, IsNotShownForWhatThePointerCannotReach) {
+    target->setToolTip(QString("旗舰"));
+    pointer.move({300, 500});
+    screen->add<Tile>({}, 640, 600);
+    MainLoop::advance(600);
+    EXPECT_FALSE(holder()->visible());
+    target->setToolTip(QString("僚舰"));
+    EXPECT_FALSE(holder()->visible());
+}
+
 class DragTest : public ToolkitTest {
 protected:
     DragTest() {

@@ -44,6 +44,8 @@ void BitmapImage::clearImage() {
         return;
     // No new layout: the image keeps its size while it is empty.
     image_->setBitmapData(nullptr);
+    if (avoidsTransparent_)
+        setHitArea(std::nullopt);
     ResourceArtLibrary::deleteBitmapdata(source_.text());
 }
 

@@ -133,7 +133,7 @@ void Label::updateDisplayList() {
     const bool tooWide = !tf_->displayAsPassword() && tf_->textWidth() > width();
     if (tooWide && !html_)
         cutToFit();
-    setToolTip(tooWide ? Tip(text_) : Tip());
+    setToolTip(tooWide ? Tip(html_ ? text_ : escapeMarkup(text_)) : Tip());
 }
 
 void Label::render() {

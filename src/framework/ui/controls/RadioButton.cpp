@@ -91,6 +91,7 @@ void RadioButton::updateDisplayList() {
     label_->validateNow();
     Component::updateDisplayList();
     label_->move(LABEL_X, (SIZE - label_->height()) / 2);
+    graphics().clear().beginFill(0, 0).drawRect(0, 0, width(), height()); // so that the gap takes taps too
 }
 
 } // namespace brisko

@@ -1,6 +1,8 @@
 #include "framework/ui/managers/ToolTipManager.h"
 
 #include "framework/ui/managers/ToolTip.h"
+#include "framework/utils/Pool.h"
+#include "platform/display/HitTest.h"
 #include "platform/display/Stage.h"
 #include "platform/input/Pointer.h"
 #include "platform/time/Frame.h"
@@ -18,9 +20,15 @@ constexpr double FADE_IN_TIME = 0.3;
 constexpr double FADE_OUT_TIME = 0.2;
 constexpr double POINTER_GAP = 20;
 
+/// What is hidden, covered or deaf does not count: it would never hear the pointer leave.
 bool isUnderPointer(const DisplayObject& target) {
     const QPointF pointer = Pointer::getInstance().position();
-    return target.stage() && !pointer.isNull() && target.hitTestPoint(pointer);
+    if (!target.stage() || pointer.isNull())
+        return false;
+    const DisplayObject* hit = HitTest::targetAt(pointer);
+    while (hit && hit != &target)
+        hit = hit->parent();
+    return hit;
 }
 
 } // namespace
@@ -87,12 +95,8 @@ void ToolTipManagerImpl::rebuildBubbles(const Tip& tip) {
     Stage::getInstance().addChild(holder_);
     while (holder_->numChildren() > tip.entries().size())
         pool_.emplace_back(static_cast<ToolTip*>(holder_->removeChildAt(0).get()));
-    while (holder_->numChildren() < tip.entries().size()) {
-        if (pool_.empty())
-            pool_.push_back(make<ToolTip>());
-        holder_->addChild(pool_.back());
-        pool_.pop_back();
-    }
+    while (holder_->numChildren() < tip.entries().size())
+        holder_->addChild(spareOrNew(pool_));
 
     holderSize_ = {0, 0};
     for (int index = 0; index < holder_->numChildren(); ++index) {
@@ -103,9 +107,9 @@ void ToolTipManagerImpl::rebuildBubbles(const Tip& tip) {
     }
 }
 
-/// A target that a tap takes away hears no pointer leave it.
+/// A target that is taken away, hidden or covered under a still pointer hears no pointer leave it.
 void ToolTipManagerImpl::hideIfTargetWent() {
-    if (!shownFor_ || !shownFor_->stage())
+    if (!shownFor_ || !isUnderPointer(*shownFor_))
         hide();
 }
 

@@ -18,7 +18,7 @@ constexpr double SLOP = 12;
 constexpr double OVERDRAG = 0.4;
 /// A fling goes by the last stretch of the drag.
 constexpr Milliseconds FLING_WINDOW = 100;
-/// A list takes a few frames to reach its new size, and is not pulled back before it has.
+/// A growing list takes a few frames to reach its size, and is not pulled back before it has.
 constexpr Milliseconds SETTLE_DELAY = 100;
 
 // Speeds, in pixels a second.
@@ -82,7 +82,10 @@ void TouchScroller::resizeWindow() {
 void TouchScroller::setContentSize(QSizeF size) {
     for (std::size_t i = 0; i < axes_.size(); ++i) {
         const double length = along(i, {size.width(), size.height()});
-        if (std::exchange(axes_[i].content, length) != length)
+        const double before = std::exchange(axes_[i].content, length);
+        if (length < before)
+            settle();
+        else if (length > before)
             settleSoon();
     }
 }

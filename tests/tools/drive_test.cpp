@@ -15,6 +15,7 @@ namespace brisko {
 namespace {
 
 constexpr int ANSWER_LIMIT_MS = 120'000;
+constexpr int LONGEST_WAIT_SECONDS = 100;
 
 /// The first node of a tree whose `field` has that value; empty when there is none.
 QJsonObject nodeWith(const QJsonObject& node, const QString& field, const QString& value) {
@@ -42,7 +43,16 @@ protected:
     void start() {
         driver.start(QCoreApplication::applicationDirPath() + "/brisko-drive",
                      {work.filePath("bundle"), work.filePath("data")});
-        run({"wait 1000"});
+    }
+
+    /// The program gives a request only so long, which a busy machine may exceed.
+    void waitFor(const QString& className) {
+        for (int second = 0; second < LONGEST_WAIT_SECONDS; ++second) {
+            run({"wait 1000"});
+            if (!shown("class", className).isEmpty())
+                return;
+        }
+        throw std::runtime_error(className.toStdString() + " is not shown\n" + errors());
     }
 
     void finish() {
@@ -81,21 +91,24 @@ protected:
 TEST_F(DriveProgram, SignsInAndFindsTheAccountAgainInItsDataFolder) {
     server.addPlayer("drake", "德雷克");
     start();
+    waitFor("LoginScene");
     const QJsonArray bounds = shown("name", "accountViewBtn")["bounds"].toArray();
     run({QString("tap %1 %2").arg(bounds[0].toInt() + 20).arg(bounds[1].toInt() + 20), "wait 100", "tap nameInput",
-         "type drake", "tap passInput", QString("type ") + test::TestSandbox::password, "key enter", "wait 2000",
-         "drag 500 800 100 800", "shot " + work.filePath("a shot.png")});
+         "type drake", "tap passInput", QString("type ") + test::TestSandbox::password, "key enter"});
+    waitFor("MainLayer");
+    run({"drag 500 800 100 800", "shot " + work.filePath("a shot.png")});
     EXPECT_FALSE(shown("text", "德雷克").isEmpty());
     EXPECT_EQ(QImage(work.filePath("a shot.png")).size(), QSize(640, 960));
     finish();
 
     start();
-    EXPECT_FALSE(shown("class", "MainLayer").isEmpty());
+    waitFor("MainLayer");
     finish();
 }
 
 TEST_F(DriveProgram, RefusesWhatItCannotDoAndGoesOn) {
     start();
+    waitFor("LoginScene");
     for (const char* command : {"sail", "wait", "wait soon", "wait nan", "tap", "tap nobody", "drag 1 2 3", "type x",
                                 "key any", "shot /nowhere/a.png"})
         EXPECT_EQ(ask(command)["ok"], false) << command;

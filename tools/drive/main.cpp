@@ -4,6 +4,7 @@
 #include "platform/io/Folders.h"
 #include "platform/io/Json.h"
 #include "platform/io/StandInKeyring.h"
+#include "platform/time/MainLoop.h"
 #include "tools/drive/Driver.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <iostream>
 
 namespace {
+
+constexpr brisko::Milliseconds REQUEST_PATIENCE = 5000;
 
 constexpr auto USAGE = R"(usage: brisko-drive BUNDLE DATA_DIR
 
@@ -33,6 +36,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     Clock::useManual();
+    MainLoop::setPatience(REQUEST_PATIENCE);
     Folders::install(Folders::below(data, bundle));
     Keyring::install(std::make_shared<StandInKeyring>(data + "/keyring"));
     Links::install([](const QString&) { return true; });

@@ -11,14 +11,13 @@
 namespace brisko {
 namespace {
 
-/// Real time that work in flight is given before game time goes on without it.
-constexpr int PATIENCE_MS = 10'000;
-/// What it is given at each step after that, so that a silent server does not cost that long in every frame.
+/// The real time that overdue work is given at each step, so that a silent server does not stall every frame.
 constexpr int GLANCE_MS = 5;
 /// Keeps a call that keeps posting itself from stopping the manual clock.
 constexpr int MAX_ROUNDS_PER_INSTANT = 1000;
 
 Milliseconds nextFrameTime = 0;
+Milliseconds longestWait = 60'000;
 bool workIsOverdue = false;
 
 /// Frames lie on a fixed grid; those that a busy device misses are dropped.
@@ -61,8 +60,12 @@ int MainLoop::run() {
     return QCoreApplication::exec();
 }
 
+void MainLoop::setPatience(Milliseconds realTime) {
+    longestWait = realTime;
+}
+
 void MainLoop::settle() {
-    const QDeadlineTimer patience(workIsOverdue ? GLANCE_MS : PATIENCE_MS);
+    const QDeadlineTimer patience(workIsOverdue ? GLANCE_MS : longestWait);
     for (int rounds = 0; rounds < MAX_ROUNDS_PER_INSTANT;) {
         if (isCallDue(Scheduler::nextDue())) {
             Scheduler::runDue();

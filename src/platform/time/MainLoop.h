@@ -14,6 +14,8 @@ public:
     static void advance(Milliseconds duration);
     /// Finishes the work in flight and the calls that are due, without moving the manual clock.
     static void settle();
+    /// How long work in flight is waited for before game time goes on without it. A minute, unless set.
+    static void setPatience(Milliseconds realTime);
 
 private:
     static void runDue();

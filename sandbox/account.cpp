@@ -1,5 +1,6 @@
 // Registering, signing in, quick accounts and creating a role.
 
+#include "model/ids/DisconnectReasonType.h"
 #include "net/CommonMessages.h"
 #include "net/PlayerMessages.h"
 #include "platform/io/Json.h"
@@ -30,17 +31,13 @@ WebReply registerAccount(World& world, const WebRequest& request) {
     return operatorReply({{"result", refusal.isEmpty() ? "true" : "false"}, {"error_info", refusal}});
 }
 
-/// False, with the client told why, for a wrong name or password.
-bool signIn(Call& call, const QString& name, const QString& password) {
+void signIn(Call& call, const QString& name, const QString& password) {
     const Accounts::Account* account = call.world.state<Accounts>().authenticate(name, password);
-    if (!account) {
-        call.send(GC_LOGIN_FAILED, wrongCredentials);
-        return false;
-    }
+    if (!account)
+        return call.send(GC_LOGIN_FAILED, wrongCredentials);
     call.beginSession(account->playerId);
     call.send(GC_ROLE_LIST, !call.role().name.isEmpty());
     call.send(GC_LOGIN_REPORT, name, call.userId().toString());
-    return true;
 }
 
 void offerQuickAccount(Call& call, const QString& /*deviceType*/, const QString& deviceId) {
@@ -106,6 +103,11 @@ void sendOtherPlayersNames(Call& call) {
     call.send(GC_FAKE_LOGIN, names);
 }
 
+void kick(Call& call, int reason, const QString& words) {
+    call.send(GC_NOTIFY_EXCEPTION, reason, words);
+    call.endSession();
+}
+
 } // namespace
 
 void serveAccount(Routes& routes) {
@@ -115,8 +117,11 @@ void serveAccount(Routes& routes) {
     routes.onAnonymous(CG_PUBLIC_PLAYER_LOGIN,
                        [](Call& call, QString name, QString password, auto...) { signIn(call, name, password); });
     routes.on(CG_CHANGE_PLAYER_LOGIN, [](Call& call, QString name, QString password, auto...) {
-        if (signIn(call, name, password))
-            call.send(GC_CHANGE_PLAYER_LOGIN);
+        // A failed login would send the player back to the login scene.
+        if (!call.world.state<Accounts>().authenticate(name, password))
+            return call.tip(wrongCredentials);
+        signIn(call, name, password);
+        call.send(GC_CHANGE_PLAYER_LOGIN);
     });
 
     routes.onAnonymous(CG_GET_UNUSED_QUICKER, offerQuickAccount);
@@ -131,6 +136,15 @@ void serveAccount(Routes& routes) {
     routes.on(CG_RANDOM_NAME, [](Call& call) { call.send(GC_RANDOM_NAME, inventName(call.world)); });
     routes.on(CG_CREATE_ROLE, [](Call& call, QString name, auto...) { createRole(call, name); });
     routes.on(CG_CREATE_ROLE_SPREAD, [](Call& call, QString name, auto...) { createRole(call, name); });
+
+    using Reason = DisconnectReasonType;
+    routes.command("账号", "踢下线", [](Call& call) { kick(call, Reason::GM_KICK, "你已被管理员请下了船。"); });
+    routes.command("账号", "防沉迷下线",
+                   [](Call& call) { kick(call, Reason::WALLOW_KICK, "今天航行得够久了，休息一下吧。"); });
+    routes.command("账号", "登录失效", [](Call& call) {
+        call.send(GC_LOGIN_INVALID);
+        call.endSession();
+    });
 }
 
 } // namespace brisko::sandbox

@@ -24,7 +24,10 @@ void runCommand(Call& call, int id, const QString& text) {
     const auto& commands = call.world.routes.commands;
     if (id < 1 || id > std::ssize(commands))
         throw BadRequest("no such command: " + std::to_string(id));
-    commands[id - 1].run(call, text);
+    const Routes::Command& command = commands[id - 1];
+    command.run(call, text);
+    if (call.finish().isEmpty())
+        call.tip("已执行：" + command.label);
 }
 
 void clickFunction(Call& call, int funcId) {

@@ -85,6 +85,11 @@ void exhaust(Call& call, const int& points, bool (*spendSome)(Call&, int)) {
     }
 }
 
+template <int currency>
+bool spendMoney(Call& call, int amount) {
+    return pay(call, currency, amount);
+}
+
 void enterWorld(Call& call) {
     if (call.role().name.isEmpty())
         return call.send(GC_ROLE_LIST, 0);
@@ -177,6 +182,10 @@ void servePlayer(Routes& routes) {
 
     routes.command("资源", "金币 +100000", [](Call& call) { call.role().gold += 100'000; });
     routes.command("资源", "钻石 +1000", [](Call& call) { call.role().diamond += 1000; });
+    routes.command("资源", "耗尽金币",
+                   [](Call& call) { exhaust(call, call.role().gold, spendMoney<CurrencyType::GOLD>); });
+    routes.command("资源", "耗尽钻石",
+                   [](Call& call) { exhaust(call, call.role().diamond, spendMoney<CurrencyType::DIAMOND>); });
     routes.command("资源", "耗尽精力", [](Call& call) { exhaust(call, call.role().vim, spendVim); });
     routes.command("资源", "耗尽杀气", [](Call& call) { exhaust(call, call.role().kill, spendKill); });
     routes.command("角色", "免战状态", offerProtection);

@@ -299,7 +299,10 @@ void serveRaid(Routes& routes) {
     routes.on(CG_FETCH_POWER_ENEMY_AWARD, claimAwards);
     routes.on(CG_FILL_KILL, refill);
 
-    routes.command("强敌", "发现强敌", [](Call& call) { meetRaidBoss(call); });
+    routes.command("强敌", "发现强敌", [](Call& call) {
+        meetRaidBoss(call);
+        call.tip("强敌出现了，回首页迎战吧");
+    });
     routes.command("强敌", "强敌一分钟后逃走", [](Call& call) {
         for (Boss& boss : call.state<Raids>().bosses)
             boss.foundAt = std::min(boss.foundAt, call.world.now() - stayMs + 60'000);

@@ -9,12 +9,15 @@
 #include "view/enhance/EnhanceLayer.h"
 #include "view/friend/FriendLayer.h"
 #include "view/gameUi/MainLayer.h"
+#include "view/gm/GmLayer.h"
 #include "view/identify/CardIdentifyLayer.h"
 #include "view/info/InfoLayer.h"
 #include "view/lineup/ArrayLayer.h"
 #include "view/mall/MallLayer.h"
+#include "view/monthReward/MonthRewardPanel.h"
 #include "view/raid/RaidLayer.h"
 #include "view/rank/RankLayer.h"
+#include "view/settings/SettingLayer.h"
 #include "view/spreader/SpreaderPanel.h"
 #include "view/task/TaskLayer.h"
 #include "view/tomb/TombLayer.h"
@@ -35,6 +38,9 @@ void ViewController::initController() {
     regiestView(ViewType::TREASURE, classOf<TreasureLayer>);
     regiestView(ViewType::ARENA, classOf<ArenaLayer>);
     regiestView(ViewType::ARRAY, classOf<ArrayLayer>);
+    regiestView(ViewType::GM, classOf<GmLayer>);
+    regiestView(ViewType::SETTING, classOf<SettingLayer>);
+    regiestView(ViewType::MONTHREWARD, classOf<MonthRewardPanel>);
     regiestView(ViewType::BAG_ITEM, classOf<ItemLayer>);
     regiestView(ViewType::RAID, classOf<RaidLayer>);
     regiestView(ViewType::ROB_TOMB, classOf<TombLayer>);

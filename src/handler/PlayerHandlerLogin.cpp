@@ -89,6 +89,7 @@ void PlayerHandler::GC_USER_UNIQUEKEY(const QString& first, const QString& secon
 }
 
 void PlayerHandler::GC_ROLE_LIST(int hasRole) {
+    LoginManager::onSwitchAccepted(); // The role list may come before the switch's own reply.
     if (hasRole == 1) {
         logger().info("登陆成功");
         LoginManager::onLoginSuccess();
@@ -146,6 +147,7 @@ void PlayerHandler::GC_LOGIN_REPORT(const QString& passportId, const QString& uu
 }
 
 void PlayerHandler::GC_CHANGE_PLAYER_LOGIN() {
+    LoginManager::onSwitchAccepted();
     LoginManager::isBindAccount = true;
     LoginManager::hideAccountSwitch();
 }

@@ -155,6 +155,18 @@ void LoginManager::bindAccount(const QString& name, const QString& password) {
 void LoginManager::changeACC(const QString& name, const QString& password) {
     userId = name;
     pass = password;
+    awaitedAccount_.reset();
+}
+
+void LoginManager::awaitSwitchTo(const QString& name, const QString& password) {
+    awaitedAccount_ = {name, password};
+}
+
+void LoginManager::onSwitchAccepted() {
+    if (const auto account = awaitedAccount_) {
+        changeACC(account->first, account->second);
+        isBindAccount = true;
+    }
 }
 
 void LoginManager::hideAccountSwitch() {

@@ -29,6 +29,10 @@ public:
     static void bindAccount(const QString& name, const QString& password);
     /// The account that the next success remembers.
     static void changeACC(const QString& name, const QString& password);
+    /// A switch to this account has been asked for. The remembered one stays until the server accepts.
+    static void awaitSwitchTo(const QString& name, const QString& password);
+    /// Takes up the awaited account, if there is one.
+    static void onSwitchAccepted();
     /// Makes the settings screen if need be, and closes its account-switch form.
     static void hideAccountSwitch();
 
@@ -46,6 +50,7 @@ public:
 private:
     static inline QString userId;
     static inline QString pass;
+    static inline std::optional<std::pair<QString, QString>> awaitedAccount_;
     static inline bool quick_ = false;
     static inline Callback<> loginSuccessBK;
 };

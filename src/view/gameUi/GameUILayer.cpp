@@ -18,6 +18,7 @@
 #include "view/gameUi/LoginRewardPanel.h"
 #include "view/gameUi/PlayerDetail.h"
 #include "view/gameUi/PlayerLevelUp.h"
+#include "view/weibo/AuthWebControl.h"
 
 #include <algorithm>
 
@@ -96,6 +97,7 @@ void GameUILayer::clickItemRender(const ButtonItemRender& button) {
     const Shared<GameFuncInfo> entry = FunctionButton::entryOf(button);
     if (!entry)
         return;
+    AuthWebControl::getInstance().close();
     itemUseAlert->onHide();
     bottomBtnSelMask->setVisible(true);
     bottomBtnSelMask->setX(button.x() + MARKER_OFFSET);

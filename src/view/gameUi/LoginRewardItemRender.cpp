@@ -1,11 +1,9 @@
 #include "view/gameUi/LoginRewardItemRender.h"
 
-#include "components/DownloadImage.h"
+#include "components/AttachmentPicture.h"
 #include "components/Theme.h"
-#include "model/ids/MonthConfig.h"
 #include "model/locale/LocaleManager.h"
 #include "net/PrizeMessages.h"
-#include "services/ResourcePath.h"
 
 namespace brisko {
 namespace {
@@ -33,20 +31,12 @@ void LoginRewardItemRender::createChildren() {
 }
 
 void LoginRewardItemRender::draw(const ContinuouslyPrizeItemInfoData& prize) {
-    drawPicture(prize);
+    if (const auto picture = attachmentPicture(prize.itemType, prize.itemIcon))
+        bg->setSource(*picture);
     date->setText(tr("loginReward.day", prize.limitedDay));
     itemName->setText(prize.itemName);
     itemCount->setText(tr("loginReward.count", prize.itemCount));
     drawState(prize.itemState);
-}
-
-void LoginRewardItemRender::drawPicture(const ContinuouslyPrizeItemInfoData& prize) {
-    switch (prize.itemType) {
-    case MonthConfig::ATTACHMENT_TYPE_ITEM: return bg->setSource(ResourcePath::getSmallBagItemPath(prize.itemIcon));
-    case MonthConfig::ATTACHMENT_TYPE_HERO:
-    case MonthConfig::ATTACHMENT_TYPE_EQUIPMENT: return bg->setSource(ResourcePath::getSmallCard(prize.itemIcon));
-    case MonthConfig::ATTACHMENT_TYPE_TREASURE_PIECE: return bg->setSource("Art('commonAssets/秘宝通用代图.png')");
-    }
 }
 
 void LoginRewardItemRender::drawState(int state) {

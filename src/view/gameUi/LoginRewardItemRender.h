@@ -23,7 +23,6 @@ protected:
     void draw(const ContinuouslyPrizeItemInfoData& prize) override;
 
 private:
-    void drawPicture(const ContinuouslyPrizeItemInfoData& prize);
     void drawState(int state);
     void claim();
 

@@ -11,11 +11,10 @@
 #include "model/locale/LocaleManager.h"
 #include "model/player/GameFuncModelLocator.h"
 #include "model/weibo/ConstConfig.h"
-#include "model/weibo/Global.h"
+#include "model/weibo/WeiboRequest.h"
 #include "net/ClimbMessages.h"
 #include "net/GamefuncMessages.h"
 #include "net/WeiboMessages.h"
-#include "platform/io/Json.h"
 #include "services/ResourcePath.h"
 #include "services/notification/NotificationExtension.h"
 #include "shell/GameSceneManager.h"
@@ -49,11 +48,7 @@ void openActivityPage() {
 }
 
 void askForWeiboBindings() {
-    WeiboCGMessage::CG_WEIBO_LIST(Json::write(QJsonObject{{"source", ""},
-                                                          {"game_name", Global::g_name},
-                                                          {"game_uid", Global::g_id},
-                                                          {"cmd", ConstConfig::WEIBO_QUERY_USER_AUTH},
-                                                          {"app_name", "other"}}));
+    WeiboCGMessage::CG_WEIBO_LIST(weiboRequest(ConstConfig::WEIBO_QUERY_USER_AUTH, "other"));
 }
 
 /// Only the first characters are looked at, so 12 is no upper limit.

@@ -1,25 +1,11 @@
 #include "view/gashapon/ExtraRewardItemRender.h"
 
+#include "components/AttachmentPicture.h"
 #include "components/Theme.h"
-#include "model/ids/MonthConfig.h"
 #include "model/locale/LocaleManager.h"
 #include "net/GashaponMessages.h"
-#include "services/ResourcePath.h"
 
 namespace brisko {
-namespace {
-
-QString pictureOf(const GashaponAddupAwardData& bonus) {
-    switch (bonus.addupRewardKind) {
-    case MonthConfig::ATTACHMENT_TYPE_ITEM: return ResourcePath::getSmallBagItemPath(bonus.itemIcon);
-    case MonthConfig::ATTACHMENT_TYPE_HERO:
-    case MonthConfig::ATTACHMENT_TYPE_EQUIPMENT: return ResourcePath::getSmallCard(bonus.itemIcon);
-    case MonthConfig::ATTACHMENT_TYPE_TREASURE_PIECE: return "Art('commonAssets/秘宝通用代图.png')";
-    default: return {};
-    }
-}
-
-} // namespace
 
 void ExtraRewardItemRender::createChildren() {
     setActualSize(90, 120);
@@ -34,7 +20,7 @@ void ExtraRewardItemRender::createChildren() {
 
 void ExtraRewardItemRender::draw(const GashaponAddupAwardData& bonus) {
     const bool granted = bonus.addupRewardState != 0;
-    bg->setSource(pictureOf(bonus));
+    bg->setSource(attachmentPicture(bonus.addupRewardKind, bonus.itemIcon).value_or(QString()));
     bg->setAlpha(granted ? 0.5 : 1);
     num->setText(bonus.addupRewardCount > 1 ? tr("MallItem.bonusCount", bonus.addupRewardCount) : QString());
     rewardTag->setVisible(granted);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/mvc/IResponder.h"
+#include "framework/mvc/ResponderMediator.h"
+#include "framework/ui/containers/Group.h"
+#include "model/weibo/Global.h"
+
+namespace brisko {
+
+class BitmapImage;
+class Button;
+class Label;
+class TextInput;
+
+/// The editor of a microblog post. It offers the server's text, which the first press erases.
+class WeiboMsgPanel : public Group, public IResponder {
+public:
+    BusInterests listResponderinterests() const override;
+    void handleResponder(const Notice& notice) override;
+
+private:
+    void createChildren() override;
+    void propose(const QString& appName, const QString& text);
+    void eraseProposal();
+    void count();
+    void send();
+    void hide() { setVisible(false); }
+
+    BitmapImage* weiboName = nullptr;
+    TextInput* m_weiboText = nullptr;
+    Label* txtLeavingNum = nullptr;
+    Button* m_sendBtn = nullptr;
+    Button* m_CloseBtn = nullptr;
+
+    WeiboData m_weiboData;
+    ResponderMediator mediator_;
+};
+
+} // namespace brisko

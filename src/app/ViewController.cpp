@@ -32,27 +32,27 @@ void ViewController::regiestView(int type, DisplayClass screen) {
 
 void ViewController::initController() {
     regiestView(ViewType::MAIN, classOf<MainLayer>);
-    regiestView(ViewType::TASK, classOf<TaskLayer>);
-    regiestView(ViewType::WORLDSCENE, classOf<WorldLayer>);
-    regiestView(ViewType::CLIMB, classOf<ClimbLayer>);
-    regiestView(ViewType::TREASURE, classOf<TreasureLayer>);
-    regiestView(ViewType::ARENA, classOf<ArenaLayer>);
     regiestView(ViewType::ARRAY, classOf<ArrayLayer>);
-    regiestView(ViewType::GM, classOf<GmLayer>);
-    regiestView(ViewType::SETTING, classOf<SettingLayer>);
-    regiestView(ViewType::MONTHREWARD, classOf<MonthRewardPanel>);
-    regiestView(ViewType::BAG_ITEM, classOf<ItemLayer>);
-    regiestView(ViewType::RAID, classOf<RaidLayer>);
-    regiestView(ViewType::ROB_TOMB, classOf<TombLayer>);
-    regiestView(ViewType::FRIEND, classOf<FriendLayer>);
-    regiestView(ViewType::CARD, classOf<CardLayer>);
-    regiestView(ViewType::ENHANCE, classOf<EnhanceLayer>);
-    regiestView(ViewType::CARDUPGRADE, classOf<CardUpgradeLayer>);
-    regiestView(ViewType::JUDGE, classOf<CardIdentifyLayer>);
     regiestView(ViewType::MALL, classOf<MallLayer>);
+    regiestView(ViewType::CARD, classOf<CardLayer>);
+    regiestView(ViewType::GM, classOf<GmLayer>);
+    regiestView(ViewType::BAG_ITEM, classOf<ItemLayer>);
+    regiestView(ViewType::WORLDSCENE, classOf<WorldLayer>);
+    regiestView(ViewType::TASK, classOf<TaskLayer>);
     regiestView(ViewType::INFO, classOf<InfoLayer>);
-    regiestView(ViewType::RANK, classOf<RankLayer>);
+    regiestView(ViewType::FRIEND, classOf<FriendLayer>);
+    regiestView(ViewType::ENHANCE, classOf<EnhanceLayer>);
+    regiestView(ViewType::ROB_TOMB, classOf<TombLayer>);
+    regiestView(ViewType::JUDGE, classOf<CardIdentifyLayer>);
+    regiestView(ViewType::ARENA, classOf<ArenaLayer>);
+    regiestView(ViewType::TREASURE, classOf<TreasureLayer>);
+    regiestView(ViewType::SETTING, classOf<SettingLayer>);
+    regiestView(ViewType::RAID, classOf<RaidLayer>);
+    regiestView(ViewType::MONTHREWARD, classOf<MonthRewardPanel>);
     regiestView(ViewType::POPULARIZE, classOf<SpreaderPanel>);
+    regiestView(ViewType::CLIMB, classOf<ClimbLayer>);
+    regiestView(ViewType::RANK, classOf<RankLayer>);
+    regiestView(ViewType::CARDUPGRADE, classOf<CardUpgradeLayer>);
 }
 
 } // namespace brisko

@@ -157,12 +157,12 @@ TEST_F(Home, BadgesChangeOnlyWhereTheServerNamesThem) {
 TEST_F(Home, OneTapOnAnArrowRevealsTheRestOfTheHelpMenu) {
     enterWorld();
     EXPECT_FALSE(enabled("HelpStrip > left"));
-    EXPECT_FALSE(drive::pointToTap(find("公告")));
+    EXPECT_FALSE(drive::pointToTap(find("推广"))) << "only its empty margin is in the strip";
 
     tap("HelpStrip > right");
     EXPECT_TRUE(enabled("HelpStrip > left"));
     EXPECT_FALSE(enabled("HelpStrip > right"));
-    EXPECT_GT(drive::boundsInSight(find("公告")).width(), 80);
+    EXPECT_EQ(drive::boundsInSight(find("公告")).width(), drive::boundsInSight(find("推广")).width());
     shot("home-scrolled");
 
     fromServer([](Call& call) { call.send(GC_HELP_MENU_FUNC, List<GameFuncInfo>()); });

@@ -14,6 +14,8 @@ namespace {
 constexpr double ARROW_STEP = 240;
 /// The pictures have room for a badge at their sides, which neighbours share.
 constexpr double BUTTON_GAP = -14;
+/// That room takes no taps, or a button that is out of sight could be pressed by it.
+constexpr QRectF BUTTON_FACE{12, 0, 72, 96};
 
 } // namespace
 
@@ -42,6 +44,7 @@ void HelpStrip::renderHelpFunc(RenderHelpButtomItemRender& button) {
     if (!entry)
         return;
     button.setToggle(false);
+    button.setHitArea(BUTTON_FACE);
     FunctionButton::dress(button, ResourcePath::getHelpGameFuncEmbedPath(FunctionButton::menuText(*entry)));
     button.addEventListener(MouseEvent::CLICK, onButton_);
     button.setVisible(entry->funcName != "公告" || !IOSAccountModelLocator::getInstance().currentClientIsChecking);

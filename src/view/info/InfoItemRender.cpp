@@ -24,7 +24,7 @@ InfoLayer& messageBox() {
 }
 
 /// No picture for a parameter that names none, or that names one outside its folder.
-ImageSource attachmentPicture(const MessageEntity& mail, QString (*addressOf)(const ResourceId&)) {
+ImageSource enclosedPicture(const MessageEntity& mail, QString (*addressOf)(const ResourceId&)) {
     const QJsonValue icon = Json::parse(mail.parameter).toObject().value("smallIcon");
     const QString id = icon.isDouble() ? icon.toVariant().toString() : icon.toString();
     return id.isEmpty() || id.contains("..") ? ImageSource() : addressOf(id);
@@ -112,9 +112,9 @@ void InfoItemRender::draw(const MessageEntity& mail) {
     clear();
     switch (mail.operationType) {
     case Operation::READ: show(groupRead, txtReadTitle, mail.title); break;
-    case Operation::PICK_UP_CARD: showPickup(mail.title, attachmentPicture(mail, ResourcePath::getSmallCard)); break;
+    case Operation::PICK_UP_CARD: showPickup(mail.title, enclosedPicture(mail, ResourcePath::getSmallCard)); break;
     case Operation::PICK_UP_ITEM:
-        showPickup(mail.title, attachmentPicture(mail, ResourcePath::getSmallBagItemPath));
+        showPickup(mail.title, enclosedPicture(mail, ResourcePath::getSmallBagItemPath));
         break;
     case Operation::PICK_UP_GIFT: showPickup(mail.title, "Art('commonAssets/礼包.png')"); break;
     case Operation::FIGHT: show(groupFight, txtFightTitle, mail.title); break;

@@ -17,6 +17,7 @@ namespace {
 // The tabs' values.
 constexpr int SCORE_REWARDS = 1;
 constexpr int RANK_REWARDS = 2;
+const std::vector rewardtypelist{SCORE_REWARDS, RANK_REWARDS};
 
 constexpr int TAB_BORDER = 24;
 constexpr Box LIST{0, 246, 640, 514};
@@ -59,7 +60,7 @@ void RankRewardListPanel::createChildren() {
     jifengroup->rows<JifenRewardItemRender>();
     paihanggroup->rows<PaihangRewardItemRender>();
     rewardtypebt->rows<ButtonItemRender>()->onRender(this, &RankRewardListPanel::renderrewardtype);
-    rewardtypebt->setItems(std::vector{SCORE_REWARDS, RANK_REWARDS});
+    rewardtypebt->setItems(rewardtypelist);
     rewardtypebt->addEventListener(DataGroup::SELECT, this, &RankRewardListPanel::onTabChosen);
     showScoreTab();
     mediator_.initialized(this);

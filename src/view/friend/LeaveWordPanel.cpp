@@ -1,8 +1,8 @@
 #include "view/friend/LeaveWordPanel.h"
 
 #include "components/CountedMask.h"
+#include "components/DraftArea.h"
 #include "framework/log/Logger.h"
-#include "framework/ui/controls/TextArea.h"
 #include "model/locale/LocaleManager.h"
 #include "net/MessageMessages.h"
 #include "net/SocialityMessages.h"
@@ -15,7 +15,6 @@
 namespace brisko {
 namespace {
 
-constexpr Rgb PLACEHOLDER_COLOR = 0x999999;
 constexpr Box INPUT{56, 160, 528, 564};
 constexpr double INPUT_HEIGHT_OVER_KEYBOARD = 160;
 constexpr double WELL_PADDING = 12;
@@ -42,9 +41,8 @@ void LeaveWordPanel::createChildren() {
 
     well_ = add(Theme::panel(Theme::Panel::Inset), {.frame = INPUT.inset(-WELL_PADDING)});
     watermark_ = add(Theme::picture("Art('friendAssets/stationery.png')"), {.frame = {48, 372}});
-    txtInput = add<TextArea>({.name = "txtInput", .frame = INPUT});
-    Theme::apply(Theme::body.sized(28), *txtInput);
-    txtInput->tf()->setCenteredVertically(false);
+    txtInput = add<DraftArea>({.name = "txtInput", .frame = INPUT});
+    txtInput->addEventListener(DraftArea::ERASED, this, &LeaveWordPanel::startCounting);
 
     btnSend1 = add(Theme::button(tr("friend.send"), {this, &LeaveWordPanel::sendWord}, Tint::Brass),
                    {.name = "btnSend1", .frame = left});
@@ -104,10 +102,9 @@ void LeaveWordPanel::clear() {
     data_ = {};
     for (Component* part : std::initializer_list<Component*>{btnClose1, txtCaption1, bmCaption2, txtCaption3})
         part->setVisible(false);
-    txtInput->removeEventListener(MouseEvent::MOUSE_DOWN, this, &LeaveWordPanel::onFirstPress);
     txtInput->removeEventListener(Event::CHANGE, this, &LeaveWordPanel::count);
-    for (Label* label :
-         std::initializer_list<Label*>{counterCaption_, txtLeavingNum, txtFriendRequest, txtCaption1, txtInput})
+    txtInput->setDraft({});
+    for (Label* label : {counterCaption_, txtLeavingNum, txtFriendRequest, txtCaption1})
         label->setText({});
     txtInput->setMouseEnabled(true);
     txtInput->setMouseChildren(true);
@@ -140,22 +137,15 @@ void LeaveWordPanel::offerInput() {
     counterCaption_->setText(inForce_.maxLength > 0 ? tr("friend.charactersLeft") : tr("friend.charactersTyped"));
     count();
     txtInput->setMaxChars(inForce_.maxLength);
-    txtInput->setColor(PLACEHOLDER_COLOR);
-    txtInput->setText(inForce_.defaultText);
-    txtInput->addEventListener(MouseEvent::MOUSE_DOWN, this, &LeaveWordPanel::onFirstPress);
+    txtInput->suggest(inForce_.defaultText);
 }
 
 void LeaveWordPanel::showApplicantsWords(const QString& words) {
-    txtInput->setColor(Theme::white);
-    txtInput->setText(tr("info.say", words));
+    txtInput->setDraft(tr("info.say", words));
     letTapsThrough(*txtInput);
 }
 
-void LeaveWordPanel::onFirstPress() {
-    txtInput->removeEventListener(MouseEvent::MOUSE_DOWN, this, &LeaveWordPanel::onFirstPress);
-    txtInput->setText({});
-    txtInput->setColor(Theme::white);
-    txtInput->validateNow(); // A key pressed in this frame must not land in the placeholder.
+void LeaveWordPanel::startCounting() {
     txtInput->addEventListener(Event::CHANGE, this, &LeaveWordPanel::count);
 }
 

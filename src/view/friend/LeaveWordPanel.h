@@ -10,8 +10,8 @@ namespace brisko {
 class BitmapImage;
 class Button;
 class CountedMask;
+class DraftArea;
 class Label;
-class TextArea;
 
 /// The pop-up through which the player writes to another: a word, a friend application, or the answer to one. It sends
 /// the request and closes itself. Add it hidden, at its screen's origin.
@@ -46,7 +46,7 @@ public:
     BitmapImage* bmCaption2 = nullptr;
     Label* txtCaption3 = nullptr;
     Label* txtFriendRequest = nullptr;
-    TextArea* txtInput = nullptr;
+    DraftArea* txtInput = nullptr;
     Label* txtLeavingNum = nullptr;
     Button* btnSend1 = nullptr;
     Button* btnSend2 = nullptr;
@@ -69,7 +69,7 @@ private:
     void close();
     void offerInput();
     void showApplicantsWords(const QString& words);
-    void onFirstPress();
+    void startCounting();
     void count();
 
     void sendWord();

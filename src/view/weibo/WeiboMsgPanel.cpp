@@ -1,19 +1,17 @@
 #include "view/weibo/WeiboMsgPanel.h"
 
+#include "components/DraftArea.h"
 #include "components/Theme.h"
-#include "framework/ui/controls/TextArea.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"
 #include "model/weibo/ConstConfig.h"
 #include "model/weibo/WeiboRequest.h"
 #include "net/WeiboMessages.h"
-#include "platform/text/TextField.h"
 #include "shell/MessageLimit.h"
 
 namespace brisko {
 namespace {
 
-constexpr Rgb PROPOSAL_COLOR = 0x999999;
 /// Only what the counter counts down from; a longer post is still sent.
 constexpr int SUGGESTED_LENGTH = 999;
 
@@ -26,9 +24,8 @@ void WeiboMsgPanel::createChildren() {
     frame->add(Theme::panel(Theme::Panel::Inset), {.frame = field.inset(-12)});
     weiboName = frame->add(Theme::picture(), {.name = "weiboName", .frame = {36, 80, 80, 80}});
     frame->add(Theme::paragraph(tr("weibo.shareHint")), {.frame = {130, 90, 414}});
-    m_weiboText = frame->add<TextArea>({.name = "m_weiboText", .frame = field});
-    Theme::apply(Theme::body.sized(28).colored(Theme::white), *m_weiboText);
-    m_weiboText->tf()->setCenteredVertically(false);
+    m_weiboText = frame->add<DraftArea>({.name = "m_weiboText", .frame = field});
+    m_weiboText->addEventListener(DraftArea::ERASED, this, &WeiboMsgPanel::startCounting);
     auto* buttons = frame->add<HGroup>({.frame = {0, 496, 580}}, 40, HAlign::Center);
     m_sendBtn = buttons->add(Theme::button(tr("weibo.send"), {this, &WeiboMsgPanel::send}, Theme::Tint::Brass),
                              {.name = "m_sendBtn"});
@@ -53,16 +50,10 @@ void WeiboMsgPanel::propose(const QString& appName, const QString& text) {
         weiboName->setSource("Art('commonAssets/新浪微博.png')");
     else if (appName == "qq_weibo")
         weiboName->setSource("Art('commonAssets/腾讯微博.png')");
-    m_weiboText->setColor(PROPOSAL_COLOR);
-    m_weiboText->setText(text);
-    m_weiboText->addEventListener(MouseEvent::MOUSE_DOWN, this, &WeiboMsgPanel::eraseProposal);
+    m_weiboText->suggest(text);
 }
 
-void WeiboMsgPanel::eraseProposal() {
-    m_weiboText->removeEventListener(MouseEvent::MOUSE_DOWN, this, &WeiboMsgPanel::eraseProposal);
-    m_weiboText->setText({});
-    m_weiboText->setColor(Theme::white);
-    m_weiboText->validateNow(); // A key pressed in this frame must not land in the proposal.
+void WeiboMsgPanel::startCounting() {
     m_weiboText->addEventListener(Event::CHANGE, this, &WeiboMsgPanel::count);
 }
 

@@ -9,8 +9,8 @@ namespace brisko {
 
 class BitmapImage;
 class Button;
+class DraftArea;
 class Label;
-class TextInput;
 
 /// The editor of a microblog post. It offers the server's text, which the first press erases.
 class WeiboMsgPanel : public Group, public IResponder {
@@ -21,13 +21,13 @@ public:
 private:
     void createChildren() override;
     void propose(const QString& appName, const QString& text);
-    void eraseProposal();
+    void startCounting();
     void count();
     void send();
     void hide() { setVisible(false); }
 
     BitmapImage* weiboName = nullptr;
-    TextInput* m_weiboText = nullptr;
+    DraftArea* m_weiboText = nullptr;
     Label* txtLeavingNum = nullptr;
     Button* m_sendBtn = nullptr;
     Button* m_CloseBtn = nullptr;

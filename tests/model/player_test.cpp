@@ -38,7 +38,7 @@ TEST_F(Player, ItemViewsSeeTheNewFigureOnceThereIsARecord) {
 TEST_F(Player, ProductsAreMarkedOneAtATimeAndEmptiedInPlace) {
     const auto products = model.rechargeTypeList.get();
     for (const char* id : {"a", "b", "b"})
-        products->addItem(share(ProductEntry{.identifier = id}));
+        products->addItem(share(RechargeProductEntry{.identifier = id}));
     model.setProductsState("b", true);
     for (int index = 0; index < 3; ++index)
         EXPECT_EQ(products->getItemAt(index)->isBusy.get(), index == 1);

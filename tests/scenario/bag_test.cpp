@@ -1,5 +1,7 @@
 #include "framework/ui/controls/Alert.h"
+#include "framework/ui/controls/BitmapImage.h"
 #include "framework/ui/controls/Button.h"
+#include "model/records/ShopRecords.h"
 #include "net/CommonMessages.h"
 #include "net/GamefuncMessages.h"
 #include "net/ItemMessages.h"
@@ -84,6 +86,38 @@ TEST_F(Bag, AnItemThatIsNeitherUsedNorSoldKeepsItsRowAtZero) {
     fromServer([](sandbox::Call& call) { call.send(GC_UPDATE_ITEM, TICKET, 0); });
     EXPECT_EQ(textOf(ticket + " > itemName"), "招募券");
     EXPECT_FALSE(shows(ticket + " > itemNum"));
+}
+
+TEST_F(Bag, ALongDescriptionIsShownWholeAndANewListClosesTheDetail) {
+    const auto sendItem = [this](int descriptionLength) {
+        const auto item = share(BagItemInfo{.bagItemID = RUM,
+                                            .itemName = "酒",
+                                            .itemDesc = QString(descriptionLength, u'酒'),
+                                            .itemIcon = "102",
+                                            .bigItemIcon = "101",
+                                            .ifCanBuy = 1,
+                                            .sellCurrencyId = 1});
+        fromServer([&](sandbox::Call& call) { call.send(GC_BAG_ITEM_LIST, {item, item}); });
+        wait();
+    };
+    openBag();
+    const double usualHeight = find("BagItemRender").height();
+    sendItem(70);
+    shot("bag-long");
+    const QRectF text = find(rum + "itemDescription").shownBounds();
+    EXPECT_GT(text.height(), 120);
+    EXPECT_LE(text.bottom(), find(rum + "itemPrice").shownBounds().center().y());
+    EXPECT_GT(find("BagItemRender#1").shownBounds().top(), text.bottom());
+
+    tap(rum + "itemIcon");
+    shot("bag-buy-only");
+    EXPECT_TRUE(find<BitmapImage>("itemDetail > bg").source().text().endsWith("big/102.jpg"));
+    sendItem(5);
+    EXPECT_FALSE(shows("itemDetail"));
+    EXPECT_EQ(find("BagItemRender").height(), usualHeight);
+
+    fromServer([](sandbox::Call& call) { call.send(GC_BAG_ITEM_LIST, {}); });
+    EXPECT_TRUE(shows("empty"));
 }
 
 } // namespace

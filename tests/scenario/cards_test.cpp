@@ -42,7 +42,7 @@ protected:
 TEST_F(CardBag, PagesThroughEveryCardOnce) {
     enterWorld();
     open();
-    shot("bag");
+    shot("card-bag");
     const auto frames = server.journal().messages;
     const auto query = std::ranges::find(frames, CG_QUERY_CARD_ENTITY_LIST.id, &sandbox::RequestFrame::id);
     ASSERT_GE(frames.end() - query, 2);

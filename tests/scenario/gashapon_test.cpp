@@ -149,6 +149,17 @@ TEST_F(Gashapon, ASecondDrawDuringTheClipReplacesTheFirst) {
     EXPECT_FALSE(shows("gashaponResult"));
 }
 
+TEST_F(Gashapon, APlayerWhoLeavesDuringTheClipStillSeesTheCard) {
+    enterMall();
+    tap("itemBuy#0", 100);
+    tap("mainFunc > 首页");
+    waitFor("mask1", 2 * CLIP);
+    tap("mask1");
+    EXPECT_TRUE(shows("MainLayer"));
+    tap("商城");
+    EXPECT_FALSE(shows("zadan"));
+}
+
 TEST_F(Gashapon, ARowFollowsItsMachineAndKeepsNothingOfTheLast) {
     enterMall();
     EXPECT_EQ(find("GashaponItemRender").height(), 450);

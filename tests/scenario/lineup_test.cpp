@@ -131,6 +131,51 @@ TEST_F(LineupScreen, MovesAWeaponFromOneHeroToAnother) {
     EXPECT_EQ(textOf("groupatk").toInt(), attack);
 }
 
+TEST_F(LineupScreen, SendsAWornCardToBeEnhancedAndSharesItsSortOrderWithTheOtherLists) {
+    open();
+    tapSlot(1);
+    tap(tile(1));
+    tap("changecardsRadio");
+    tap("normalbagsortlvup");
+    tap("arraycardbagsort > ok");
+    EXPECT_EQ(sent(CG_SET_SELECT_POLICY).back(),
+              std::tuple(List<bool>{false, false, true, false}, List<bool>(5, true), 6));
+    tap("head#0");
+    tap("detail");
+    tap("cardDetail > closeButton");
+    tap("rightCloseButton");
+    tap("backRadio");
+
+    tapSlot(0);
+    tap(tile(0));
+    tap("enhance");
+    EXPECT_TRUE(textOf("targetpic").contains("镇海重炮"));
+    tap("targetpic");
+    EXPECT_FALSE(shows("cardDetail")) << "the other panel's sheet is not this one's";
+    tap("changeTarget");
+    EXPECT_EQ(sent(CG_QUERY_CARD_ENTITY_LIST).back(), std::tuple(0, Long(), List<int>{EquipType::WEAPON}, 0));
+    EXPECT_EQ(textOf("itemname#4"), "镇海重炮") << "the highest level comes last";
+    tap("changecardsRadio");
+    tap("targetsort > ok");
+    EXPECT_EQ(sent(CG_SET_SELECT_POLICY).back(),
+              std::tuple(List<bool>{false, true, false, false}, List<bool>(5, true), 6));
+
+    tap("mainFunc > 阵容");
+    EXPECT_FALSE(shows("cardinfopanel"));
+    tap("cardpic");
+    tap("enhance");
+    EXPECT_TRUE(textOf("targetpic").contains("极光女王希尔达"));
+    EXPECT_FALSE(shows("TargetBag"));
+
+    tap("mainFunc > 首页");
+    tap("卡牌", 2 * PAUSE);
+    EXPECT_EQ(textOf("count"), "40/999") << "the pickers' kinds must not stay in force";
+    tap("head#1");
+    const QString name = textOf("cardname");
+    tap("enhance");
+    EXPECT_EQ(textOf("targetpic > cardname"), name);
+}
+
 TEST_F(LineupScreen, RevivesAFallenHeroOnlyAfterTheCostIsAccepted) {
     fellFirstHero(3'723'000);
     open();

@@ -15,6 +15,14 @@ QString keyOf(QString (*path)(const ResourceId&), const IdTable& table, int id) 
     return name.isEmpty() ? QString() : path(name);
 }
 
+QString sacrificeName(int kind) {
+    return LocaleManager::getString(QStringLiteral("CardDetail.sacrificeCardType%1.@text").arg(kind), false);
+}
+
+QString sacrificeNote(int kind) {
+    return LocaleManager::getString(QStringLiteral("CardDetail.sacrificeCardInfo%1.@text").arg(kind), false);
+}
+
 void addPips(Group& group, const QString& key, int count) {
     for (int pip = 0; pip < count; ++pip)
         group.add(Theme::picture(key));

@@ -18,7 +18,7 @@ public:
     /// Chooses as a tap on that row's radio button does. Nothing happens when there is no such row.
     void chooseRow(int index);
 
-    /// The kind of card listed.
+    /// The `ListKind` listed.
     int BagType = 0;
     /// The chosen card, or none.
     Long target;

@@ -35,9 +35,10 @@ void CardRow::createChildren() {
     head = add<DownloadImage>({.name = "head", .frame = {30, 30, 112, 112}});
     head->addEventListener(MouseEvent::CLICK, this, &CardRow::onHeadTap);
     headstatus_ = add(Theme::picture(), {.name = "headstatus", .frame = {14, 14}, .touchable = false});
-    itemname_ = add(Theme::label({}, Theme::heading.sized(28)), {.name = "itemname", .frame = {168, 16, 284}});
-    quality_ = add<FormItem>({.name = "quality", .frame = {172, 73}}, tr("CardRow.quality"));
-    level_ = add<FormItem>({.name = "level", .frame = {172, 109}}, tr("CardRow.level"));
+    auto* xx = add<Group>({.name = "xx", .frame = {168, 16}});
+    itemname_ = xx->add(Theme::label({}, Theme::heading.sized(28)), {.name = "itemname", .frame = {0, 0, 284}});
+    quality_ = xx->add<FormItem>({.name = "quality", .frame = {4, 57}}, tr("CardRow.quality"));
+    level_ = xx->add<FormItem>({.name = "level", .frame = {4, 93}}, tr("CardRow.level"));
     for (FormItem* pair : {quality_, level_}) {
         pair->setStylekind(Style::SHOW_STYLEKIND_POPMSG);
         pair->setLabelColor(ColorUtil::toHexColor(Theme::mist));

@@ -16,9 +16,6 @@ namespace brisko {
 
 namespace {
 
-constexpr int HEROES = 0;
-constexpr int ANY_EQUIPMENT = 1;
-
 /// A titled well whose controls stand in columns.
 Group* addSection(Group& window, const char* name, const QString& title, double top, double height) {
     window.add(Theme::label(title, Theme::figure.sized(24)), {.frame = {34, top}});
@@ -116,7 +113,7 @@ void SortPanel::showCardUpdateSort(const Callback<>& queryAgain) {
 
 void SortPanel::clear() {
     state_ = NONE;
-    type_ = -1;
+    type_ = ListKind::NONE;
     sacrificetarget_ = {};
 }
 
@@ -140,10 +137,10 @@ void SortPanel::showPolicy(const Shared<SelectPolicyClientInfo>& policy) {
 void SortPanel::forceKinds() {
     const bool oneKind = (state_ == TARGET_PICKER || state_ == LINEUP_PICKER) && type_ <= EquipType::HORSE;
     const bool heroesOrEquipment = state_ == SACRIFICE_PICKER && type_ <= ANY_EQUIPMENT;
-    if (type_ < HEROES || !(oneKind || heroesOrEquipment))
+    if (type_ < ListKind::HEROES || !(oneKind || heroesOrEquipment))
         return;
     for (int kind = 0; kind < std::ssize(kinds_); ++kind) {
-        kinds_[kind]->setSelected(oneKind ? kind == type_ : (kind == HEROES) == (type_ == HEROES));
+        kinds_[kind]->setSelected(oneKind ? kind == type_ : (kind == ListKind::HEROES) == (type_ == ListKind::HEROES));
         kinds_[kind]->setEnabled(false);
     }
 }

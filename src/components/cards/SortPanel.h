@@ -2,6 +2,7 @@
 
 #include "framework/mvc/ResponderMediator.h"
 #include "framework/ui/containers/Group.h"
+#include "model/ids/ListKind.h"
 #include "model/records/RecordsFwd.h"
 
 namespace brisko {
@@ -16,9 +17,11 @@ public:
     /// Who opened the panel.
     enum Mode { NONE, BAG, TARGET_PICKER, SACRIFICE_PICKER, LINEUP_PICKER, UPGRADE_LIST };
 
-    /// `kind` is what a picker lists: 0 heroes, 1 weapons, 2 armour, 3 horses; for the sacrifice picker, 0 heroes and 1
-    /// equipment. `fedCard` is that picker's target.
-    void show(int mode, int kind = -1, Long fedCard = {});
+    /// The sacrifice picker tells only heroes from this kind.
+    static constexpr int ANY_EQUIPMENT = 1;
+
+    /// `kind` is the `ListKind` of a picker, and `fedCard` the target of the sacrifice picker.
+    void show(int mode, int kind = ListKind::NONE, Long fedCard = {});
     /// OK puts the policy into the request batch and leaves it to `queryAgain` to send.
     void showCardUpdateSort(const Callback<>& queryAgain);
     void clear();
@@ -37,7 +40,7 @@ private:
 
     ResponderMediator mediator_;
     int state_ = NONE;
-    int type_ = -1;
+    int type_ = ListKind::NONE;
     Long sacrificetarget_;
     Callback<> cardupdatesort_;
     std::vector<CheckBox*> kinds_;

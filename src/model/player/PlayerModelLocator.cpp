@@ -32,7 +32,7 @@ constexpr std::pair<int, Watchable<int> UserInfo::*> propertyFields[] = {
 
 PlayerModelLocator::PlayerModelLocator()
     : petList(placeholderPets()),
-      rechargeTypeList(make<ArrayList<Shared<ProductEntry>>>()),
+      rechargeTypeList(make<ArrayList<Shared<RechargeProductEntry>>>()),
       chargeGradeRewardInfoArray(make<ArrayList<Shared<ChargeGradeRewardInfo>>>()) {}
 
 void PlayerModelLocator::changeProperty(int propertyId, int value) {

@@ -10,7 +10,7 @@
 namespace brisko {
 
 /// A product of the platform's store, as the recharge screen offers it.
-struct ProductEntry {
+struct RechargeProductEntry {
     QString identifier{};
     QString icon{};
     QString title{};
@@ -39,7 +39,7 @@ public:
     /// Null until the server has sent it.
     Watchable<Shared<UserInfo>> userInfo;
     Watchable<Ref<ArrayList<Shared<PetInfo>>>> petList;
-    Watchable<Ref<ArrayList<Shared<ProductEntry>>>> rechargeTypeList;
+    Watchable<Ref<ArrayList<Shared<RechargeProductEntry>>>> rechargeTypeList;
     Watchable<Ref<ArrayList<Shared<ChargeGradeRewardInfo>>>> chargeGradeRewardInfoArray;
 
     unsigned vimTimerId = 0;

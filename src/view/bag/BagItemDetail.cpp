@@ -10,6 +10,14 @@
 #include "services/ResourcePath.h"
 
 namespace brisko {
+namespace {
+
+// The buttons' places: side by side, or one alone.
+constexpr double LEFT = 74;
+constexpr double RIGHT = 306;
+constexpr double MIDDLE = (LEFT + RIGHT) / 2;
+
+} // namespace
 
 void BagItemDetail::createChildren() {
     auto* frame = add(Theme::popUp({}, {580, 780}, {this, &BagItemDetail::hide}));
@@ -21,9 +29,9 @@ void BagItemDetail::createChildren() {
     description = frame->add<DescriptionLines>({.frame = {30, 486}});
     itemPriceDesc = frame->add<PriceTag>({.name = "itemPriceDesc", .frame = {0, 634}, .horizontalCenter = 0});
     bt_use = frame->add(Theme::button(tr("BagItem.use"), {this, &BagItemDetail::use}),
-                        {.name = "bt_use", .frame = {74, 678}});
+                        {.name = "bt_use", .frame = {LEFT, 678}});
     bt_buy = frame->add(Theme::button(tr("BagItem.buy"), {this, &BagItemDetail::buy}, Theme::Tint::Brass),
-                        {.name = "bt_buy", .frame = {306, 678}});
+                        {.name = "bt_buy", .frame = {RIGHT, 678}});
 }
 
 void BagItemDetail::setData(const BagItemInfo& item, bool usable) {
@@ -40,6 +48,8 @@ void BagItemDetail::setData(const BagItemInfo& item, bool usable) {
     bt_use->setVisible(item.ifCanUse == 1);
     bt_buy->setVisible(item.ifCanBuy == 1);
     bt_use->setEnabled(usable);
+    bt_use->setX(bt_buy->visible() ? LEFT : MIDDLE);
+    bt_buy->setX(bt_use->visible() ? RIGHT : MIDDLE);
 }
 
 void BagItemDetail::use() {

@@ -12,23 +12,34 @@
 #include "model/records/ShopRecords.h"
 #include "net/ItemMessages.h"
 #include "platform/input/MouseEvent.h"
+#include "platform/text/TextField.h"
 #include "services/ResourcePath.h"
 #include "shell/ViewManager.h"
 #include "view/bag/BagItemDetail.h"
 #include "view/bag/ItemLayer.h"
 
+#include <algorithm>
+
 namespace brisko {
+namespace {
+
+/// Of a row whose description takes no more than two lines.
+constexpr double HEIGHT = 156;
+constexpr double PRICE_TOP = 110;
+constexpr double DESCRIPTION_PADDING = 6;
+
+} // namespace
 
 void BagItemRender::createChildren() {
-    add(Theme::panel(Theme::Panel::Row), {.frame = {0, 0, Theme::rowWidth, 156}});
+    background = add(Theme::panel(Theme::Panel::Row), {.frame = {0, 0, Theme::rowWidth, HEIGHT}});
     itemIcon = add<DownloadImage>({.name = "itemIcon", .frame = {22, 16, 90, 90}});
     itemIcon->addEventListener(MouseEvent::CLICK, this, &BagItemRender::openDetail);
     itemNumGroup = add<Group>({.name = "itemNumGroup", .frame = {22, 110}});
     itemNumGroup->add(Theme::panel(Theme::Panel::Plate), {.frame = {0, 0, 90, 32}});
     itemNum = itemNumGroup->add(Theme::label({}, Theme::figure.centered()), {.name = "itemNum", .frame = {0, 1, 90}});
     itemName = add(Theme::label({}, Theme::heading), {.name = "itemName", .frame = {132, 14, 330}});
-    itemDescription = add(Theme::paragraph({}, Theme::hint), {.name = "itemDescription", .frame = {132, 52, 330, 56}});
-    price = add<PriceTag>({.frame = {130, 110}});
+    itemDescription = add(Theme::paragraph({}, Theme::hint), {.name = "itemDescription", .frame = {132, 50, 330}});
+    price = add<PriceTag>({.frame = {130, PRICE_TOP}});
     itemUse = add(Theme::smallButton(tr("BagItem.use"), {this, &BagItemRender::itemUse_clickHandler}),
                   {.name = "itemUse", .frame = {474, 14}});
     itemBuy =
@@ -42,7 +53,7 @@ void BagItemRender::draw(const BagItemInfo& item) {
     // The server names the small picture in `bigItemIcon`, and the big one in `itemIcon`.
     itemIcon->setSource(ResourcePath::getSmallBagItemPath(item.bigItemIcon));
     itemName->setText(item.itemName);
-    itemDescription->setText(item.itemDesc);
+    showDescription(item.itemDesc);
     price->setPrice(item.sellCurrencyId, item.sellPrice);
     price->setVisible(item.ifCanBuy == 1);
     itemUse->setVisible(item.ifCanUse == 1);
@@ -50,6 +61,18 @@ void BagItemRender::draw(const BagItemInfo& item) {
     itemNum->setText(QString::number(item.itemNum));
     itemNumGroup->setVisible(item.itemNum != 0);
     showUsability();
+}
+
+/// A long description makes the row higher.
+void BagItemRender::showDescription(const QString& text) {
+    itemDescription->setText(text);
+    itemDescription->setActualSize(itemDescription->width(), notSet);
+    itemDescription->validateNow();
+    itemDescription->setHeight(itemDescription->textField()->textHeight() + DESCRIPTION_PADDING);
+    const double growth = std::max(itemDescription->y() + itemDescription->height() - PRICE_TOP, 0.0);
+    price->setY(PRICE_TOP + growth);
+    background->setHeight(HEIGHT + growth);
+    setActualSize(Theme::rowWidth, HEIGHT + growth);
 }
 
 void BagItemRender::showUsability() {

@@ -19,12 +19,14 @@ public:
 private:
     void createChildren() override;
     void draw(const BagItemInfo& item) override;
+    void showDescription(const QString& text);
     void showUsability();
 
     void openDetail();
     void itemUse_clickHandler();
     void itemBuy_clickHandler();
 
+    Component* background = nullptr;
     DownloadImage* itemIcon = nullptr;
     Label* itemName = nullptr;
     Label* itemDescription = nullptr;

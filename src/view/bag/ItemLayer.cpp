@@ -1,5 +1,6 @@
 #include "view/bag/ItemLayer.h"
 
+#include "components/Placard.h"
 #include "components/PlayerInfoFace.h"
 #include "components/Theme.h"
 #include "model/ApplicationCMD.h"
@@ -14,11 +15,13 @@ namespace brisko {
 
 void ItemLayer::createChildren() {
     add(Theme::screenBackground("Art('commonAssets/scene/cabin.jpg')"));
+    add(Theme::mask(), {.touchable = false, .alpha = 0.8});
     add<PlayerInfoFace>({.frame = Theme::headerArea});
     add(Theme::titleBar(tr("BagItem.title")));
     itemScroller = add<AdvanceScroller>({.name = "itemScroller", .frame = Theme::listArea});
     itemList = itemScroller->add(Theme::list(), {.name = "itemList"})->rows<BagItemRender>();
     itemList->setDataProvider(bagItemList);
+    empty = add<Placard>({.name = "empty", .frame = {70, 320}, .visible = false}, "chest", tr("BagItem.empty"));
     itemDetail = add<BagItemDetail>({.name = "itemDetail", .visible = false});
     mediator_.initialized(this);
 }
@@ -38,6 +41,7 @@ void ItemLayer::handleResponder(const Notice& notice) {
 
 void ItemLayer::showItems(const List<BagItemInfo>& items) {
     bagItemList->setSource(items);
+    empty->setVisible(items.empty());
     itemDetail->setVisible(false);
 }
 

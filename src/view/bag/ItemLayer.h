@@ -30,6 +30,7 @@ private:
     const Ref<ArrayList<Shared<BagItemInfo>>> bagItemList = make<ArrayList<Shared<BagItemInfo>>>();
     AdvanceScroller* itemScroller = nullptr;
     DataGroup* itemList = nullptr;
+    Component* empty = nullptr;
     ResponderMediator mediator_;
 };
 

@@ -1,6 +1,7 @@
 #include "view/battle/YuDi.h"
 
 #include "components/DownloadImage.h"
+#include "components/HintPulse.h"
 #include "platform/time/Scheduler.h"
 #include "platform/tween/Tween.h"
 #include "services/ResourcePath.h"
@@ -11,7 +12,6 @@ namespace brisko {
 namespace {
 
 constexpr Milliseconds TAP_DELAY = 500;
-constexpr double BLINK_LOW = 0.2;
 
 } // namespace
 
@@ -44,13 +44,7 @@ void YuDi::createChildren() {
 }
 
 void YuDi::creationCompleteHandler() {
-    Tween::to(bmTouchToFight, 1, {.alpha = BLINK_LOW}).then(this, &YuDi::blink);
-}
-
-void YuDi::blink() {
-    Tween::to(bmTouchToFight, 0.5, {.alpha = 1}).then(this, [this] {
-        Tween::to(bmTouchToFight, 0.5, {.alpha = BLINK_LOW}).then(this, &YuDi::blink);
-    });
+    pulseHint(bmTouchToFight);
 }
 
 void YuDi::refresh(const QString& name, int defence, int attack, int hp, int photo, int type,

@@ -29,7 +29,6 @@ private:
     void createChildren() override;
     void creationCompleteHandler() override;
 
-    void blink();
     void landLettering();
     void acceptTaps();
     void onTap();

@@ -20,11 +20,6 @@ QString progress(const QString& entry, int reached, int limit) {
     return limit > 0 ? tr(entry, reached, limit) : tr(entry + "1");
 }
 
-/// Empty for a kind that the language table does not know.
-QString sacrificeText(const char* entry, int kind) {
-    return LocaleManager::getString(QStringLiteral("CardDetail.%1%2.@text").arg(entry).arg(kind), false);
-}
-
 } // namespace
 
 void CardDataDetail::createChildren() {
@@ -97,8 +92,8 @@ void CardDataDetail::update(const CardDetail& card) {
     composeState_->setText(QString::number(card.composeState));
     curExp_->setText(tr("CardDetail.curExp", card.currentExp, card.levelExp));
     showFightingValues(card);
-    sacrificeType_->setText(tr("CardDetail.sacrificeType", sacrificeText("sacrificeCardType", card.sacrificeType)));
-    sacrificeInfo_->setText(sacrificeText("sacrificeCardInfo", card.sacrificeType));
+    sacrificeType_->setText(tr("CardDetail.sacrificeType", CardArt::sacrificeName(card.sacrificeType)));
+    sacrificeInfo_->setText(CardArt::sacrificeNote(card.sacrificeType));
 
     const bool isHero = card.type == CardKind::HERO;
     heroAttribute_->setVisible(isHero);

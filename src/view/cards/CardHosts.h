@@ -11,7 +11,7 @@ class IEnhanceScreen {
 public:
     /// The card becomes the target when the screen is next shown.
     virtual void setEntrance(Long cardId) = 0;
-    /// Shows the target picker on a kind: 0 heroes, otherwise an `EquipType`.
+    /// Shows the target picker on a `ListKind`.
     virtual void openTargetPicker(int kind) = 0;
     /// Run `headinfo_click` of that row of the picker, if there is one.
     virtual void chooseTargetRow(int index) = 0;

@@ -6,6 +6,7 @@
 #include "framework/mvc/EventBus.h"
 #include "model/ApplicationCMD.h"
 #include "model/ids/CardTypes.h"
+#include "model/ids/ListKind.h"
 #include "model/locale/LocaleManager.h"
 #include "model/records/CardRecords.h"
 #include "net/CardMessages.h"
@@ -19,7 +20,6 @@ namespace brisko {
 
 namespace {
 
-constexpr int HEROES = 0;
 constexpr int TAKE_OFF = 1;
 
 IEnhanceScreen& enhanceScreen() {
@@ -158,7 +158,8 @@ void CardInfo::select() {
 }
 
 void CardInfo::changeTarget() {
-    enhanceScreen().openTargetPicker(cardinfo->type == CardKind::HERO ? HEROES : int(cardinfo->equipmentType));
+    enhanceScreen().openTargetPicker(cardinfo->type == CardKind::HERO ? ListKind::HEROES
+                                                                      : int(cardinfo->equipmentType));
     hide();
 }
 

@@ -35,9 +35,9 @@ void CardItemRender::createChildren() {
 
 void CardItemRender::draw(const CardEntitySimpleClientInfo& card) {
     CardRow::draw(card);
-    const bool fallen = card.status & CardStatus::FALLEN;
-    offerRevival(fallen);
-    if (fallen)
+    const bool resting = card.status & CardStatus::FALLEN && card.resurrectNeedTime > 0;
+    offerRevival(resting);
+    if (resting)
         reflushLabel_->setMs(card.resurrectNeedTime);
 }
 

@@ -1,6 +1,7 @@
 #include "view/cardupgrade/CardXiLian.h"
 
 #include "model/ApplicationCMD.h"
+#include "model/ids/ListKind.h"
 #include "model/locale/LocaleManager.h"
 #include "services/ResourcePath.h"
 #include "services/sound/SoundManager.h"
@@ -38,7 +39,7 @@ void CardXiLian::createChildren() {
 
     add(picture("skillNote.png"), {.frame = {16, 550}});
     add(Theme::label(tr("CardUpgrade.skill"), Theme::inkHeading.centered()), {.frame = {40, 570, 560}});
-    mainCardText_ = add(Theme::paragraph({}, Theme::ink.sized(24).centered()),
+    mainCardText_ = add(Theme::paragraph({}, Theme::ink.sized(24).centered().withMarkup()),
                         {.name = "mainCardText", .frame = {48, 616, 544, 68}});
     cost_ = add<FeeBar>({.frame = feeArea});
     add(Theme::button(tr("CardUpgrade.reroll"), {this, [this] { requestReroll(COMMIT); }}, Theme::Tint::Brass),
@@ -78,7 +79,7 @@ void CardXiLian::clearAssist() {
 
 void CardXiLian::chooseMainCard() {
     cardMainList_->RenderFun(CG_QUERY_BAPTIZE_CARD_LIST, CG_QUERY_BAPTIZE_CARD_LIST_CACHE);
-    cardMainList_->show(HEROES);
+    cardMainList_->show(ListKind::HEROES);
 }
 
 void CardXiLian::askForAssists() {

@@ -9,8 +9,6 @@ namespace brisko::UpgradeKit {
 /// Each of the three sends one request twice: for the figures to show, and then to have it done.
 inline constexpr int PREVIEW = 0;
 inline constexpr int COMMIT = 1;
-/// The kind of card that is no `EquipType`.
-inline constexpr int HEROES = 0;
 /// The sort order of a list that the player has not sorted.
 inline constexpr int SERVERS_ORDER = -1;
 

@@ -1,5 +1,6 @@
 #include "view/enhance/EnhanceCardAni2.h"
 
+#include "components/HintPulse.h"
 #include "model/locale/LocaleManager.h"
 #include "platform/tween/Tween.h"
 #include "services/sound/SoundManager.h"
@@ -17,7 +18,6 @@ constexpr Box CARD_CENTRE{320, 390};
 constexpr Milliseconds BAR_RUN = 1000;
 constexpr QPointF EMBLEM_START{320, 800};
 constexpr double EMBLEM_RISE = 200;
-constexpr double DIM_HINT = 0.2;
 
 void playSound(const QString& name) {
     SoundManager::getInstance().playEffectSound(name);
@@ -44,14 +44,7 @@ void EnhanceCardAni2::createChildren() {
 }
 
 void EnhanceCardAni2::creationCompleteHandler() {
-    blinkHint(1, DIM_HINT);
-}
-
-void EnhanceCardAni2::blinkHint(double seconds, double alpha) {
-    Tween::killTweensOf(touchclose_);
-    Tween::to(touchclose_, seconds, {.alpha = alpha}).then(this, [this, alpha] {
-        blinkHint(0.5, alpha < 1 ? 1 : DIM_HINT);
-    });
+    pulseHint(touchclose_);
 }
 
 void EnhanceCardAni2::setCardInfo(const Shared<CardData>& card) {

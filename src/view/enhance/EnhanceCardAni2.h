@@ -43,7 +43,6 @@ private:
     void spreadGlory();
     void setClosable(bool closable);
     void onTap();
-    void blinkHint(double seconds, double alpha);
 
     Shared<CardData> oldCardInfo_;
     Shared<CardData> newCardInfo_;

@@ -16,13 +16,6 @@ namespace brisko {
 
 using namespace UpgradeKit;
 
-namespace {
-
-/// The sort panel tells only heroes from equipment.
-constexpr int ALL_EQUIPMENT = 1;
-
-} // namespace
-
 void EnhanceCardCheckboxBag::createChildren() {
     using Self = EnhanceCardCheckboxBag;
     add(Theme::screenBackground());
@@ -55,7 +48,7 @@ void EnhanceCardCheckboxBag::show(Long target, int kind) {
 }
 
 void EnhanceCardCheckboxBag::clear() {
-    selecttype_ = NO_KIND;
+    selecttype_ = ListKind::NONE;
     sacrifice.reset();
     sacrificetarget_ = {};
     sacrificesort_->setVisible(false);
@@ -158,8 +151,9 @@ void EnhanceCardCheckboxBag::untickAll() {
 }
 
 void EnhanceCardCheckboxBag::onSort() {
-    if (selecttype_ >= HEROES && selecttype_ <= EquipType::HORSE)
-        sacrificesort_->show(SortPanel::SACRIFICE_PICKER, selecttype_ == HEROES ? HEROES : ALL_EQUIPMENT,
+    if (selecttype_ >= ListKind::HEROES && selecttype_ <= EquipType::HORSE)
+        sacrificesort_->show(SortPanel::SACRIFICE_PICKER,
+                             selecttype_ == ListKind::HEROES ? ListKind::HEROES : SortPanel::ANY_EQUIPMENT,
                              sacrificetarget_);
 }
 

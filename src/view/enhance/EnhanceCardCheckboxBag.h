@@ -3,6 +3,7 @@
 #include "components/BaseView.h"
 #include "components/cards/CardList.h"
 #include "framework/mvc/ResponderMediator.h"
+#include "model/ids/ListKind.h"
 
 #include <optional>
 
@@ -32,8 +33,6 @@ public:
     std::optional<List<Long>> sacrifice;
 
 private:
-    static constexpr int NO_KIND = -1;
-
     void createChildren() override;
 
     std::vector<CardItemCheckboxRender*> rows() const;
@@ -54,7 +53,7 @@ private:
 
     ResponderMediator mediator_;
     Long sacrificetarget_;
-    int selecttype_ = NO_KIND;
+    int selecttype_ = ListKind::NONE;
     int selectnum_ = 0;
     /// For each card.
     int sarcrificeFee_ = 0;

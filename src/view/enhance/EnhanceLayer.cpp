@@ -1,5 +1,6 @@
 #include "view/enhance/EnhanceLayer.h"
 
+#include "components/cards/CardArt.h"
 #include "model/ApplicationCMD.h"
 #include "model/ids/CardTypes.h"
 #include "model/locale/LocaleManager.h"
@@ -40,7 +41,7 @@ void EnhanceLayer::createKindButtons() {
     const auto button = [this](const QString& art, int kind) {
         return Theme::pictureButton(artKey("choose/" + art), {this, [this, kind] { openTargetPicker(kind); }});
     };
-    selectCard_->add(button("hero.png", HEROES), {.name = "selectherobt", .frame = {0, 0}});
+    selectCard_->add(button("hero.png", ListKind::HEROES), {.name = "selectherobt", .frame = {0, 0}});
     selectCard_->add(button("weapon.png", EquipType::WEAPON), {.name = "selectweaponbt", .frame = {304, 0}});
     selectCard_->add(button("armor.png", EquipType::ARMOR), {.name = "selectamrorbt", .frame = {0, 336}});
     selectCard_->add(button("horse.png", EquipType::HORSE), {.name = "selecthorsebt", .frame = {304, 336}});
@@ -61,8 +62,8 @@ void EnhanceLayer::createPreview() {
     sacrificeKind_->add(Theme::panel(Theme::Panel::Paper), {.frame = {0, 0, 608, 78}});
     sacrificeType_ = sacrificeKind_->add(Theme::label({}, Theme::inkHeading.centered()),
                                          {.name = "sacrificeType", .frame = {12, 22, 130}});
-    sacrificeInfo_ =
-        sacrificeKind_->add(Theme::paragraph({}, Theme::ink), {.name = "sacrificeInfo", .frame = {150, 24, 444, 52}});
+    sacrificeInfo_ = sacrificeKind_->add(Theme::paragraph({}, Theme::ink.withMarkup()),
+                                         {.name = "sacrificeInfo", .frame = {150, 24, 444, 52}});
 
     figures_ = preview_->add<Group>();
     auto* experience = figures_->add<Group>({.frame = {16, 648}});
@@ -121,7 +122,7 @@ void EnhanceLayer::SetSacrifice(const std::optional<List<Long>>& cardIds) {
 
 void EnhanceLayer::resetenhance() {
     target_ = {};
-    selecttype_ = NO_KIND;
+    selecttype_ = ListKind::NONE;
     sacrifice_.reset();
     tipscontent_->setText(tr("EnhanceLayer.tipscard"));
     closePanels();
@@ -141,7 +142,7 @@ void EnhanceLayer::showStep() {
     const bool ready = sacrifice_.has_value();
     selectCard_->setVisible(target_.isNone());
     preview_->setVisible(!target_.isNone());
-    targetpic_->setVisible(selecttype_ != NO_KIND); // Until then it still shows the last target.
+    targetpic_->setVisible(selecttype_ != ListKind::NONE); // Until then it still shows the last target.
     sacrificePile_->setVisible(ready);
     sacrificetxt_->setText(ready ? tr("EnhanceLayer.sacrificeCount", sacrifice_->size())
                                  : tr("EnhanceLayer.addSacrifices"));
@@ -222,11 +223,8 @@ void EnhanceLayer::showCard(const Shared<CardData>& card, int newFlag) {
 }
 
 void EnhanceLayer::showSacrificeKind(int kind) {
-    const auto text = [kind](const QString& entry) {
-        return LocaleManager::getString("CardDetail." + entry + QString::number(kind) + ".@text", false);
-    };
-    sacrificeType_->setText(text("sacrificeCardType"));
-    sacrificeInfo_->setText(text("sacrificeCardInfo"));
+    sacrificeType_->setText(CardArt::sacrificeName(kind));
+    sacrificeInfo_->setText(CardArt::sacrificeNote(kind));
     sacrificeKind_->setVisible(kind != 0 && !sacrificeType_->text().isEmpty());
 }
 

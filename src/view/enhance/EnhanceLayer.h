@@ -3,6 +3,7 @@
 #include "components/BaseView.h"
 #include "framework/mvc/ResponderMediator.h"
 #include "model/cards/CardData.h"
+#include "model/ids/ListKind.h"
 #include "view/cards/CardHosts.h"
 
 #include <optional>
@@ -46,8 +47,6 @@ public:
     CardInfoNew* infopanel = nullptr;
 
 private:
-    static constexpr int NO_KIND = -1;
-
     void createChildren() override;
     void createKindButtons();
     void createPreview();
@@ -70,7 +69,7 @@ private:
     Long target_;
     std::optional<List<Long>> sacrifice_;
     /// The target's kind, once its card has arrived.
-    int selecttype_ = NO_KIND;
+    int selecttype_ = ListKind::NONE;
     bool entrance_ = false;
 
     TabBar* toolbargroup_ = nullptr;

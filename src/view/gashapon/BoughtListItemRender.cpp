@@ -4,6 +4,7 @@
 #include "components/Theme.h"
 #include "components/cards/CardArt.h"
 #include "framework/ui/core/Style.h"
+#include "framework/utils/ColorUtil.h"
 #include "model/ids/CardTypes.h"
 #include "model/locale/LocaleManager.h"
 #include "model/records/CardRecords.h"
@@ -11,8 +12,6 @@
 #include "view/gashapon/GashaponPanel.h"
 #include "view/gashapon/gashaponInfoPanel.h"
 #include "view/mall/MallLayer.h"
-
-#include <QColor>
 
 namespace brisko {
 namespace {
@@ -51,7 +50,7 @@ void BoughtListItemRender::draw(const CardData& card) {
     bg->setSource(ResourcePath::getSmallCard(entity.largeIcon));
     cardName->setText(entity.name);
     quality->setValue(CardArt::nameOf(QualityType::table, entity.quality));
-    quality->setValueColor(QColor(QualityType::getColor(entity.quality)).name());
+    quality->setValueColor(ColorUtil::toHexColor(QualityType::getColor(entity.quality)));
     showStat(*attack, entity.attack);
     showStat(*defence, entity.armor);
     showStat(*blood, entity.health);

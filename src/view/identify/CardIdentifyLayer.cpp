@@ -2,7 +2,6 @@
 
 #include "components/PlayerInfoFace.h"
 #include "components/Theme.h"
-#include "framework/ui/core/Style.h"
 #include "model/ApplicationCMD.h"
 #include "model/ids/CardTypes.h"
 #include "model/locale/LocaleManager.h"
@@ -32,8 +31,6 @@ void CardIdentifyLayer::createChildren() {
     tabList_ = add(Theme::tabBar({CardIdentifyType::getString(TABS[0]), CardIdentifyType::getString(TABS[1])},
                                  {this, &CardIdentifyLayer::askForTab}),
                    {.name = "tabList"});
-    for (int tab = 0; tab < tabList_->numChildren(); ++tab)
-        tabList_->rowAt<Button>(tab)->setStylekind(Style::SHOW_STYLEKIND_BASETEXT);
     add(Theme::divider(), {.frame = {0, Theme::titleArea.bottom() - 5, Theme::screen.width}});
 
     cardscroller_ = add<AdvanceScroller>({.name = "cardscroller", .frame = Theme::listArea});

@@ -3,6 +3,7 @@
 #include "components/cards/SortPanel.h"
 #include "model/ApplicationCMD.h"
 #include "model/ids/CardTypes.h"
+#include "model/ids/ListKind.h"
 #include "model/locale/LocaleManager.h"
 #include "net/CardMessages.h"
 #include "net/LineupMessages.h"
@@ -57,7 +58,7 @@ void ArrayCardBag::onSort() {
 }
 
 void ArrayCardBag::onConfirm(Long cardId) {
-    if (BagType == HEROES)
+    if (BagType == ListKind::HEROES)
         LineupCGMessage::CG_LINEUP_HERO_OPERATION(HeroSlot, PUT_IN, cardId);
     else
         LineupCGMessage::CG_LINEUP_EQUIPMENT_OPERATION(HeroSlot, PUT_IN, cardId);

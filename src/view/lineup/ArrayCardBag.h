@@ -11,9 +11,6 @@ class CardInfoNew;
 /// The list from which the player fills a place of the lineup.
 class ArrayCardBag : public CardPicker, public IResponder {
 public:
-    /// The `BagType` of heroes. Any other is an `EquipType`.
-    static constexpr int HEROES = 0;
-
     ArrayCardBag();
 
     /// Starts afresh and asks for the first page. The caller makes the picker visible.

@@ -8,6 +8,7 @@
 #include "model/ApplicationCMD.h"
 #include "model/cards/CardHelper.h"
 #include "model/ids/CardTypes.h"
+#include "model/ids/ListKind.h"
 #include "model/locale/LocaleManager.h"
 #include "model/player/PlayerModelLocator.h"
 #include "model/records/LineupRecords.h"
@@ -165,7 +166,7 @@ void ArrayLayer::showCard(const Shared<CardData>& card, int newFlag) {
 }
 
 void ArrayLayer::changeHero(int slot) {
-    openPicker(ArrayCardBag::HEROES, slot);
+    openPicker(ListKind::HEROES, slot);
 }
 
 void ArrayLayer::openPicker(int bagType, int slot) {

@@ -2,7 +2,6 @@
 
 #include "components/PlayerInfoFace.h"
 #include "components/Theme.h"
-#include "framework/ui/core/Style.h"
 #include "model/config/IOSGameConfig.h"
 #include "model/ids/GameFuncType.h"
 #include "model/ids/MallType.h"
@@ -41,8 +40,6 @@ void MallLayer::createChildren() {
     add(Theme::mask(), {.touchable = false, .alpha = 0.8});
     add<PlayerInfoFace>({.frame = Theme::headerArea});
     tabList = add(Theme::tabBar(captions, {this, &MallLayer::showTab}), {.name = "tabList", .frame = {0, 130, 488}});
-    for (int tab = 0; tab < captions.size(); ++tab)
-        tabList->rowAt<Button>(tab)->setStylekind(Style::SHOW_STYLEKIND_BASETEXT);
     add(Theme::pictureButton(QStringLiteral("Art('mallAssets/recharge.png')"), {this, &MallLayer::openRecharge}),
         {.name = "recharge", .frame = {486, 134}});
     mall = add<MallPanel>({.name = "mall", .frame = MallTab::AREA, .visible = false});
@@ -64,8 +61,12 @@ void MallLayer::showTab(int tab) {
     background->setSource(tab == MallType::PUB ? "Art('commonAssets/scene/tavern.jpg')"
                                                : "Art('mallAssets/market.jpg')");
     const std::array<MallTab*, 3> panels{mall, gashapon, pub};
-    for (MallTab* panel : panels)
-        panel == panels.at(tab) ? panel->onShow() : panel->onHide();
+    for (MallTab* panel : panels) {
+        if (panel == panels.at(tab))
+            panel->onShow();
+        else
+            panel->onHide();
+    }
     rechargePanel->onHide();
 }
 

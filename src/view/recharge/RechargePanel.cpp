@@ -21,18 +21,18 @@ Logger& logger() {
 }
 
 /// Nothing for a text that is not JSON, or that lists something other than arrays.
-std::optional<List<ProductEntry>> parseProducts(const QString& json) {
+std::optional<List<RechargeProductEntry>> parseProducts(const QString& json) {
     // In brackets, a text that holds a lone number or string parses too.
     const QJsonArray document = Json::parse('[' + json + ']').toArray();
     if (document.size() != 1)
         return {};
-    List<ProductEntry> entries;
+    List<RechargeProductEntry> entries;
     for (const QJsonValue element : document[0].toArray()) {
         if (!element.isArray())
             return {};
-        entries.push_back(
-            share(ProductEntry{element[0].toString(), element[1].toString(), element[2].toString(),
-                               element[3].toString(), element[4].toString(), element[5].toVariant().toDouble()}));
+        entries.push_back(share(RechargeProductEntry{element[0].toString(), element[1].toString(),
+                                                     element[2].toString(), element[3].toString(),
+                                                     element[4].toString(), element[5].toVariant().toDouble()}));
     }
     return entries;
 }
@@ -95,7 +95,7 @@ void RechargePanel::askStore(const QString& productsJson) {
         return logger().warn("the product list is malformed");
     QStringList ids;
     offered_.clear();
-    for (const Shared<ProductEntry>& entry : *entries) {
+    for (const Shared<RechargeProductEntry>& entry : *entries) {
         ids << entry->identifier;
         offered_[entry->identifier] = entry;
     }
@@ -105,7 +105,7 @@ void RechargePanel::askStore(const QString& productsJson) {
 
 void RechargePanel::onProductsRecieve(const QList<Product>& products) {
     QStringList ids;
-    List<ProductEntry> known;
+    List<RechargeProductEntry> known;
     for (const Product& product : products) {
         ids << product.identifier;
         if (const auto entry = offered_.value(product.identifier))
@@ -113,8 +113,8 @@ void RechargePanel::onProductsRecieve(const QList<Product>& products) {
     }
     logger().info("onProductsRecieve::" + ids.join(','));
     offered_.clear();
-    std::ranges::stable_sort(known, {}, &ProductEntry::price);
-    PlayerModelLocator::getInstance().rechargeTypeList = make<ArrayList<Shared<ProductEntry>>>(known);
+    std::ranges::stable_sort(known, {}, &RechargeProductEntry::price);
+    PlayerModelLocator::getInstance().rechargeTypeList = make<ArrayList<Shared<RechargeProductEntry>>>(known);
 }
 
 void RechargePanel::purchase(DataEvent<QString>& event) {

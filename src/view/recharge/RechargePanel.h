@@ -43,7 +43,7 @@ private:
     Button* otherCharge = nullptr;
     Ref<InnerBrowserView> browser;
     /// The server's products by id, while the store is asked about them.
-    QHash<QString, Shared<ProductEntry>> offered_;
+    QHash<QString, Shared<RechargeProductEntry>> offered_;
     ResponderMediator mediator_;
 };
 

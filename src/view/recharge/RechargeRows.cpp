@@ -27,7 +27,7 @@ void RechargeItemRender::createChildren() {
         {.name = "itemBuy", .frame = {478, 32}});
 }
 
-void RechargeItemRender::draw(const ProductEntry& product) {
+void RechargeItemRender::draw(const RechargeProductEntry& product) {
     // The list is sorted by price.
     heap->setSource(QStringLiteral("Art('mallAssets/diamonds%1.png')").arg(std::min(index() + 1, LARGEST_HEAP)));
     showLines(product.description, *info, *info2);

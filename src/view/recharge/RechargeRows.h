@@ -13,9 +13,9 @@ class Label;
 inline constexpr EventType<DataEvent<QString>> PURCHASE{"purchase"};
 
 /// A product of the store.
-class RechargeItemRender : public Row<ProductEntry> {
+class RechargeItemRender : public Row<RechargeProductEntry> {
     void createChildren() override;
-    void draw(const ProductEntry& product) override;
+    void draw(const RechargeProductEntry& product) override;
     void buy();
 
     BitmapImage* heap = nullptr;

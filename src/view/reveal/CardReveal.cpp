@@ -1,5 +1,6 @@
 #include "view/reveal/CardReveal.h"
 
+#include "components/HintPulse.h"
 #include "components/Theme.h"
 #include "components/cards/CardPic.h"
 #include "framework/log/Logger.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr double FLIP_SECONDS = 0.5;
 constexpr double FLIP_DEGREES = 540;
 constexpr double FACE_SCALE = 1.1;
-constexpr double FAINT_HINT = 0.2;
 constexpr double RAYS_SCALE = 2.4;
 constexpr double SECONDS_PER_TURN = 40;
 constexpr int SPARK_COUNT = 18;
@@ -66,13 +66,7 @@ void CardReveal::addTapArea() {
 }
 
 void CardReveal::creationCompleteHandler() {
-    pulseHint(FAINT_HINT, 1);
-}
-
-void CardReveal::pulseHint(double alpha, double seconds) {
-    Tween::to(touchclose, seconds, {.alpha = alpha}).then(this, [this, alpha] {
-        pulseHint(alpha < 1 ? 1 : FAINT_HINT, 0.5);
-    });
+    pulseHint(touchclose);
 }
 
 void CardReveal::showOverlay() {

@@ -55,7 +55,6 @@ protected:
 
 private:
     void creationCompleteHandler() override;
-    void pulseHint(double alpha, double seconds);
     void cardRiseOver();
     void turnRays();
     void throwSparks();

@@ -1,5 +1,6 @@
 #include "view/task/GiveCardAni.h"
 
+#include "components/HintPulse.h"
 #include "components/Theme.h"
 #include "components/cards/CardPic.h"
 #include "components/cards/TreasureDetail.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr Milliseconds BOX_DELAY = 300;
 constexpr Milliseconds STAMP_DELAY = 300;
 constexpr double JOLT_SECONDS = 0.05;
-constexpr double FAINT_HINT = 0.2;
 
 constexpr QPointF BOX_CENTRE{320, 560};
 constexpr QPointF CARD_CENTRE{320, 440};
@@ -69,13 +69,7 @@ Group* GiveCardAni::addPivoted(const char* name, const char* picture, QPointF ce
 }
 
 void GiveCardAni::creationCompleteHandler() {
-    pulseHint(FAINT_HINT, 1);
-}
-
-void GiveCardAni::pulseHint(double alpha, double seconds) {
-    Tween::to(touchclose, seconds, {.alpha = alpha}).then(this, [this, alpha] {
-        pulseHint(alpha < 1 ? 1 : FAINT_HINT, 0.5);
-    });
+    pulseHint(touchclose);
 }
 
 void GiveCardAni::reveal(const Shared<CardData>& card) {

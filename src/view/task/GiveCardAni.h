@@ -35,7 +35,6 @@ private:
     void createChildren() override;
     void creationCompleteHandler() override;
     Group* addPivoted(const char* name, const char* picture, QPointF centre);
-    void pulseHint(double alpha, double seconds);
 
     void rewind();
     void showBox2_1();

@@ -3,20 +3,18 @@
 #include "components/HintPulse.h"
 #include "components/Theme.h"
 #include "components/cards/CardPic.h"
-#include "framework/log/Logger.h"
 #include "model/ids/CardTypes.h"
 #include "model/records/CardRecords.h"
 #include "platform/time/Random.h"
 #include "platform/tween/Tween.h"
 #include "shell/AppLoader.h"
+#include "view/reveal/RevealSteps.h"
 
 #include <QLineF>
 
 namespace brisko {
 namespace {
 
-constexpr double FLIP_SECONDS = 0.5;
-constexpr double FLIP_DEGREES = 540;
 constexpr double FACE_SCALE = 1.1;
 constexpr double RAYS_SCALE = 2.4;
 constexpr double SECONDS_PER_TURN = 40;
@@ -105,16 +103,10 @@ void CardReveal::putCardOnFace() {
 }
 
 void CardReveal::cardRise() {
-    Logger::getLogger("givecardani").debug("cardRise");
-    cardrotation->setVisible(true);
-    cardrotation->setScale(0.5);
-    Tween::to(cardrotation, FLIP_SECONDS, {.scale = 1.5, .rotationY = cardrotation->rotationY() + FLIP_DEGREES})
-        .then(this, &CardReveal::cardRiseOver);
+    RevealSteps::cardRise(*cardrotation, {this, &CardReveal::cardRiseOver});
 }
 
 void CardReveal::cardRiseOver() {
-    Logger::getLogger("givecardani").debug("show card");
-    cardrotation->setVisible(false);
     cardinfo->setVisible(true);
     shine();
     announce();

@@ -1,15 +1,13 @@
 #include "view/reveal/GiveCardAni3.h"
 
-#include "framework/log/Logger.h"
 #include "platform/tween/Tween.h"
-#include "services/sound/SoundManager.h"
+#include "view/reveal/RevealSteps.h"
 
 namespace brisko {
 namespace {
 
 constexpr Milliseconds BOX_DELAY = 300;
 constexpr Milliseconds BANNER_DELAY = 300;
-constexpr double JOLT_SECONDS = 0.05;
 
 } // namespace
 
@@ -35,16 +33,7 @@ void GiveCardAni3::open() {
 }
 
 void GiveCardAni3::showBox2_1() {
-    Logger::getLogger("givecardani").debug("showBox2_1");
-    box1->setVisible(false);
-    box2->setVisible(true);
-    SoundManager::getInstance().playEffectSound("openBox.mp3");
-    Tween::to(box2, JOLT_SECONDS, {.scale = 1.2}).then(this, &GiveCardAni3::showBox2_2);
-}
-
-void GiveCardAni3::showBox2_2() {
-    Logger::getLogger("givecardani").debug("showBox2_2");
-    Tween::to(box2, JOLT_SECONDS, {.scale = 1}).then(this, &GiveCardAni3::cardRise);
+    RevealSteps::showBox2_1(*box1, *box2, {this, &GiveCardAni3::cardRise});
 }
 
 void GiveCardAni3::announce() {
@@ -53,9 +42,7 @@ void GiveCardAni3::announce() {
 }
 
 void GiveCardAni3::getCard() {
-    getcard->setRotation(30);
-    getcard->setScale(3);
-    Tween::to(getcard, 0.5, {.scale = 1});
+    RevealSteps::stamp(*getcard);
     awaitTap();
 }
 

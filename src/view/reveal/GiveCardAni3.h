@@ -14,7 +14,6 @@ private:
     void createChildren() override;
     void open() override;
     void showBox2_1();
-    void showBox2_2();
     void announce() override;
     void getCard();
     void showNext() override;

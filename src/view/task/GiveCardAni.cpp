@@ -4,15 +4,13 @@
 #include "components/Theme.h"
 #include "components/cards/CardPic.h"
 #include "components/cards/TreasureDetail.h"
-#include "framework/log/Logger.h"
 #include "framework/mvc/EventBus.h"
 #include "model/ApplicationCMD.h"
 #include "model/records/AdventureRecords.h"
 #include "model/records/ShopRecords.h"
-#include "platform/time/Scheduler.h"
 #include "platform/tween/Tween.h"
-#include "services/sound/SoundManager.h"
 #include "shell/AppLoader.h"
+#include "view/reveal/RevealSteps.h"
 
 namespace brisko {
 
@@ -20,14 +18,9 @@ namespace {
 
 constexpr Milliseconds BOX_DELAY = 300;
 constexpr Milliseconds STAMP_DELAY = 300;
-constexpr double JOLT_SECONDS = 0.05;
 
 constexpr QPointF BOX_CENTRE{320, 560};
 constexpr QPointF CARD_CENTRE{320, 440};
-
-void trace(const char* step) {
-    Logger::getLogger("givecardani").debug(step);
-}
 
 } // namespace
 
@@ -99,7 +92,7 @@ void GiveCardAni::showOverlay() {
     loader.openReveal(loader.con1);
     setVisible(true);
     rewind();
-    Scheduler::callLater(BOX_DELAY, {this, &GiveCardAni::showBox2_1});
+    showBoxTimeId_ = Scheduler::callLater(BOX_DELAY, {this, &GiveCardAni::showBox2_1});
 }
 
 void GiveCardAni::close() {
@@ -110,7 +103,8 @@ void GiveCardAni::close() {
 }
 
 void GiveCardAni::rewind() {
-    Scheduler::cancelAll(this);
+    showBoxTimeId_.cancel();
+    stampTimer_.cancel();
     for (Component* part :
          std::initializer_list<Component*>{box2, cardrotation, cardinfo, treasureinfo, getcard, mask1}) {
         Tween::killTweensOf(part);
@@ -120,40 +114,22 @@ void GiveCardAni::rewind() {
 }
 
 void GiveCardAni::showBox2_1() {
-    trace("showBox2_1");
-    box1->setVisible(false);
-    box2->setVisible(true);
-    SoundManager::getInstance().playEffectSound("openBox.mp3");
-    Tween::to(box2, JOLT_SECONDS, {.scale = 1.2}).then(this, &GiveCardAni::showBox2_2);
-}
-
-void GiveCardAni::showBox2_2() {
-    trace("showBox2_2");
-    Tween::to(box2, JOLT_SECONDS, {.scale = 1}).then(this, &GiveCardAni::cardRise);
+    RevealSteps::showBox2_1(*box1, *box2, {this, &GiveCardAni::cardRise});
 }
 
 void GiveCardAni::cardRise() {
-    trace("cardRise");
-    cardrotation->setVisible(true);
-    cardrotation->setScale(0.5);
-    Tween::to(cardrotation, 0.5, {.scale = 1.5, .rotationY = cardrotation->rotationY() + 540})
-        .then(this, &GiveCardAni::showCard);
+    RevealSteps::cardRise(*cardrotation, {this, &GiveCardAni::showCard});
 }
 
 void GiveCardAni::showCard() {
-    cardrotation->setVisible(false);
-    trace("show card");
     cardinfo->setVisible(aniType_ == AniType::Card);
     treasureinfo->setVisible(aniType_ == AniType::Item);
     box2->setVisible(false);
-    Scheduler::callLater(STAMP_DELAY, {this, &GiveCardAni::stamp});
+    stampTimer_ = Scheduler::callLater(STAMP_DELAY, {this, &GiveCardAni::stamp});
 }
 
 void GiveCardAni::stamp() {
-    getcard->setVisible(true);
-    getcard->setRotation(30);
-    getcard->setScale(3);
-    Tween::to(getcard, 0.5, {.scale = 1});
+    RevealSteps::stamp(*getcard);
     touchclose->setVisible(true);
     mask1->setVisible(true);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/ui/containers/Group.h"
 #include "model/cards/CardData.h"
+#include "platform/time/Scheduler.h"
 
 namespace brisko {
 
@@ -38,12 +39,13 @@ private:
 
     void rewind();
     void showBox2_1();
-    void showBox2_2();
     void cardRise();
     void showCard();
     void stamp();
 
     AniType aniType_ = AniType::Card;
+    DelayedCall showBoxTimeId_;
+    DelayedCall stampTimer_;
     Group* box1 = nullptr;
     Group* box2 = nullptr;
     Group* cardrotation = nullptr;

@@ -19,7 +19,7 @@ struct Hoard {
     int plundersWon = 0;
 };
 
-/// Grants the piece that a quest or a tower fight turns up: the first of those that the player has fewest of.
+/// Grants the piece that a quest, a tower or a tomb turns up: the first of those that the player has fewest of.
 Shared<ItemRewardInfoData> givePiece(Call& call);
 
 } // namespace brisko::sandbox

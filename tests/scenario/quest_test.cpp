@@ -2,6 +2,7 @@
 #include "components/Theme.h"
 #include "model/records/AdventureRecords.h"
 #include "net/QuestMessages.h"
+#include "platform/sound/SilentOutput.h"
 #include "sandbox/quest.h"
 #include "shell/ViewManager.h"
 #include "tests/scenario/Battles.h"
@@ -31,6 +32,9 @@ protected:
 
     static int restingRow() { return find<Reel>("TaskItemRender#0 > spin").curIndex(); }
     static bool enabled(const QString& query) { return find<Component>(query).enabled(); }
+    static qsizetype timesPlayed(const char* sound) {
+        return dynamic_cast<SilentOutput&>(AudioOutput::current()).started().count(sound);
+    }
     static double listPosition() { return find<AdvanceScroller>("taskscroller").verticalScrollPosition(); }
 
     void sendMission(int tabs, int missionId, const List<QuestDetailInfoData>& quests = {}) {
@@ -83,8 +87,15 @@ TEST_F(Quests, EachKindOfDropIsDeliveredWhenTheReelRests) {
     tap("TaskItemRender#0 > execute", SPIN + REVEAL);
     shot("reveal-4-item");
     EXPECT_TRUE(shows("treasureinfo") && !shows("cardinfo"));
+    EXPECT_EQ(textOf("treasureinfo"), "镇海重炮碎片·二");
     tap("mask1");
     EXPECT_EQ(restingRow(), 0);
+    EXPECT_EQ(timesPlayed("execute.mp3"), 3);
+    EXPECT_EQ(timesPlayed("openBox.mp3"), 2);
+
+    tap("秘宝");
+    tap("镇海重炮");
+    EXPECT_EQ(textOf("enNum#1"), "1") << "the piece is among the treasures";
 }
 
 TEST_F(Quests, ABattleAndAnEncounterInterruptTheVoyage) {
@@ -118,6 +129,7 @@ TEST_F(Quests, BeatingTheBossLeadsToTheNextMission) {
     wait(1500);
     shot("mission-complete");
     EXPECT_TRUE(shows("taskCompletePanel > word4"));
+    EXPECT_EQ(timesPlayed("missioncomplete.mp3"), 4);
 
     server.clearJournal();
     tap("taskCompletePanel > nextBT");

@@ -5,11 +5,15 @@
 #include "model/records/AdventureRecords.h"
 #include "net/PowerenemyMessages.h"
 #include "net/SocialityMessages.h"
+#include "platform/input/Gestures.h"
+#include "sandbox/battle.h"
+#include "sandbox/cards.h"
 #include "sandbox/quest.h"
 #include "sandbox/raid.h"
 #include "shell/ViewManager.h"
 #include "tests/scenario/Battles.h"
 #include "tests/scenario/Scenario.h"
+#include "tests/support/OnStage.h"
 
 #include <QDateTime>
 #include <gmock/gmock.h>
@@ -52,6 +56,14 @@ protected:
             tap("mask1", 100);
         }
     }
+    void meetBossOnAQuest() {
+        asPlayer([](Call& call) { call.state<sandbox::Voyage>().nextDrop = 6; });
+        enterWorld();
+        tap("mainFunc > 任务");
+        tap("TaskItemRender#0 > execute");
+        waitFor("raidyudi");
+        tap("raidyudi > nextBT");
+    }
     void showBoss(const PowerEnemyBaseInfo& boss) {
         fromServer([&](Call& call) { call.send(GC_POWER_ENEMY_PANEL, ViewType::RAID, share(boss)); });
     }
@@ -74,7 +86,8 @@ TEST_F(Raids, TheListShowsEachStateAndClaimsAllAwards) {
     EXPECT_FALSE(find<Button>("allprice").enabled());
     EXPECT_FALSE(find<Button>("pricebt").enabled());
 
-    tap("RaidBossItemRender#1");
+    gestures::tap(centreOf(&find("pricebt"))); // Disabled, it still leads to the panel.
+    wait();
     EXPECT_THAT(sent(CG_POWER_ENEMY_PANEL), ElementsAre(std::tuple(2, ViewType::RAID)));
     EXPECT_EQ(textOf("bosslv"), "LV: MAX");
     EXPECT_FALSE(shows("Bulletin"));
@@ -222,13 +235,29 @@ TEST_F(Raids, OnlyABossThatIsBeingWatchedIsSaidToEscape) {
     EXPECT_TRUE(shows("raidbosspanel"));
 }
 
+TEST_F(Raids, ABossKilledOnAQuestIsRevealedAndLeadsBackToTheQuests) {
+    meetBossOnAQuest();
+    server.replace(CG_POWER_ENEMY_ATTACK, [](Call& call) {
+        const sandbox::Card card{.modelId = 1004};
+        playBattle(call, {.type = BattleType::BOSS_SINGLE, .enemy = fleet(call, "巨蟹", 1, {9001}), .won = true});
+        call.send(GC_POWER_ENEMY_REWARD, {cardReward(call, card)}, {cardGrowth(call, card)});
+    });
+    tap("attbt");
+    finishBattle();
+    takeCards(1);
+    wait();
+    EXPECT_TRUE(shows("tasklist") && shows("Bulletin") && !shows("raidyudi"));
+}
+
+TEST_F(Raids, TheBossPanelCoversTheAttackersUntilTheyHaveCome) {
+    openFirstBoss();
+    server.replace(CG_POWER_ENEMY_BATTLE_LIST, [](Call&) {});
+    tap("reportbt");
+    EXPECT_FALSE(drive::pointToTap(find("allinvite")));
+}
+
 TEST_F(Raids, ABossMetOnAQuestLeadsBackToTheQuests) {
-    asPlayer([](Call& call) { call.state<sandbox::Voyage>().nextDrop = 6; });
-    enterWorld();
-    tap("mainFunc > 任务");
-    tap("TaskItemRender#0 > execute");
-    waitFor("raidyudi");
-    tap("raidyudi > nextBT");
+    meetBossOnAQuest();
     EXPECT_THAT(sent(CG_POWER_ENEMY_FROM_TASK), ElementsAre(std::tuple(ViewType::TASK)));
     tap("backbt");
     EXPECT_EQ(currentView(), ViewType::TASK);

@@ -118,6 +118,17 @@ TEST_F(Tombs, ALostGuardianIsTriedAgainOrGivenUp) {
     EXPECT_FALSE(shows("bossfail"));
 }
 
+TEST_F(Tombs, AHoardLeftOpenIsNotShownOverTheNextGrave) {
+    enterGrave();
+    skipSteps(1);
+    tap("explore");
+    finishBattle();
+    ASSERT_TRUE(shows("tombwin"));
+    for (const char* step : {"mainFunc > 首页", "探险", "TombItemRender#0", "gotomb"})
+        tap(step);
+    EXPECT_TRUE(shows("tombexplore") && !shows("tombwin"));
+}
+
 TEST_F(Tombs, AnOpeningIsFreeThenPaidThenRefused) {
     openList();
     server.replace(CG_EXPLORE_GRAVE_OPEN, [](Call&) {});

@@ -1,5 +1,6 @@
 #include "view/climb/ClimbBigItemRender.h"
 
+#include "components/Confirm.h"
 #include "components/Theme.h"
 #include "framework/ui/controls/Alert.h"
 #include "model/locale/LocaleManager.h"
@@ -41,15 +42,12 @@ void ClimbBigItemRender::draw(const TowerInfoData& tower) {
 }
 
 void ClimbBigItemRender::enter() {
-    const Shared<TowerInfoData> tower = data();
-    if (tower->completeStatus != 0)
-        return ClimbCGMessage::CG_ENTER_TOWER(tower->towerId);
     // The row may show another tower by the time the player answers.
-    const auto onAnswer = [towerId = tower->towerId](const CloseEvent& answer) {
-        if (answer.detail == Alert::OK)
-            ClimbCGMessage::CG_ENTER_TOWER(towerId);
-    };
-    Alert::show(escapeMarkup(tower->costDesc), "提示", Alert::OK | Alert::CANCEL, {unowned, onAnswer});
+    const Callback<> goIn{unowned, [towerId = data()->towerId] { ClimbCGMessage::CG_ENTER_TOWER(towerId); }};
+    if (data()->completeStatus == 0)
+        confirm(escapeMarkup(data()->costDesc), "提示", Alert::OK, Alert::CANCEL, goIn);
+    else
+        goIn();
 }
 
 } // namespace brisko

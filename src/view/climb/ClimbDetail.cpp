@@ -251,7 +251,7 @@ void ClimbDetail::endFirstRow() {
 
 void ClimbDetail::executeBoss(const QString& report) {
     BattleScene::start(report);
-    ClimbLayer::screen().showGroupChild("climbDetail");
+    ClimbLayer::instance().showGroupChild("climbDetail");
     ClimbCGMessage::CG_ENTER_TOWER_QUEST(towerId_, questId_);
 }
 

@@ -14,7 +14,7 @@
 
 namespace brisko {
 
-ClimbLayer& ClimbLayer::screen() {
+ClimbLayer& ClimbLayer::instance() {
     return *ViewManager::getInstance().getView<ClimbLayer>(ViewType::CLIMB);
 }
 

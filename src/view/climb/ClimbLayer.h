@@ -17,7 +17,7 @@ class RaidYuDi;
 class ClimbLayer : public BaseView, public IResponder {
 public:
     /// The one in the view registry.
-    static ClimbLayer& screen();
+    static ClimbLayer& instance();
 
     /// Shows the page with that `customName`, and hides the others.
     void showGroupChild(const QString& pageName);

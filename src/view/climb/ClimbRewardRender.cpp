@@ -75,7 +75,7 @@ void ClimbCardRewardRender::setData(const ListItem& item) {
 }
 
 void ClimbCardRewardRender::showDetail() {
-    CardInfoNew* panel = ClimbLayer::screen().cardInfo;
+    CardInfoNew* panel = ClimbLayer::instance().cardInfo;
     panel->setVisible(true);
     panel->show(data().record<CardData>());
 }
@@ -87,7 +87,7 @@ void ClimbItemRewardRender::setData(const ListItem& item) {
 }
 
 void ClimbItemRewardRender::showDetail() {
-    ClimbLayer::screen().itemInfo->show(*data().record<TowerItemRewardInfoData>());
+    ClimbLayer::instance().itemInfo->show(*data().record<TowerItemRewardInfoData>());
 }
 
 } // namespace brisko

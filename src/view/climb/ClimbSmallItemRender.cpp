@@ -52,7 +52,7 @@ void ClimbSmallItemRender::drawSlots(const TowerQuestInfoData& stage) {
 }
 
 void ClimbSmallItemRender::enter() {
-    ClimbLayer::screen().showGroupChild("climbDetail");
+    ClimbLayer::instance().showGroupChild("climbDetail");
     ClimbCGMessage::CG_ENTER_TOWER_QUEST(data()->towerId, data()->questId);
 }
 

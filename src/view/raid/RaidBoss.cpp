@@ -1,6 +1,7 @@
 #include "view/raid/RaidBoss.h"
 
 #include "components/Gauge.h"
+#include "components/PlayerInfoFace.h"
 #include "components/Theme.h"
 #include "framework/ui/controls/Alert.h"
 #include "framework/ui/controls/TimerLabel.h"
@@ -41,6 +42,9 @@ bool raidIsCurrent() {
 } // namespace
 
 void RaidBoss::createChildren() {
+    // Opaque, because the attackers' page is shown beneath it until the answer for that page has come.
+    add(Theme::screenBackground(RaidLayer::SCENE));
+    add<PlayerInfoFace>({.frame = Theme::headerArea});
     TitleBar* bar = add(Theme::titleBar({}, {this, &RaidBoss::leave}));
     bar->back->setName("backbt");
     bossname = bar->title;

@@ -20,7 +20,7 @@ RaidLayer& RaidLayer::instance() {
 }
 
 void RaidLayer::createChildren() {
-    add(Theme::screenBackground("Art('raidAssets/maelstrom.jpg')"));
+    add(Theme::screenBackground(SCENE));
     add<PlayerInfoFace>({.frame = Theme::headerArea});
     raidbosspanel = add<RaidBossList>({.name = "raidbosspanel", .frame = Theme::screen});
     raidinvitepanel = add<RaidInvite>({.name = "raidinvitepanel", .frame = Theme::screen, .visible = false});

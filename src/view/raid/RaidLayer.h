@@ -13,6 +13,8 @@ class RaidInvite;
 /// The raid screen. Its three pages fill themselves; it shows the one that the server's last answer was for.
 class RaidLayer : public BaseView, public IResponder {
 public:
+    static constexpr auto SCENE = "Art('raidAssets/maelstrom.jpg')";
+
     /// The one in the view registry, made if need be.
     static RaidLayer& instance();
 

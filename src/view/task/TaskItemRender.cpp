@@ -4,6 +4,7 @@
 #include "components/Reel.h"
 #include "components/Theme.h"
 #include "framework/ui/containers/ViewStack.h"
+#include "model/ids/CardTypes.h"
 #include "model/locale/LocaleManager.h"
 #include "model/records/AdventureRecords.h"
 #include "net/QuestMessages.h"
@@ -24,6 +25,15 @@ constexpr int PAINTED_QUESTS = 4;
 constexpr Box BAR{18, 178, 424, 28};
 constexpr double BAR_INSET = 2;
 constexpr Box BUTTON{452, 250, 154, 76};
+
+const char* attributePicture(int attribute) {
+    switch (attribute) {
+    case AttributeType::ATTRIBUTE_TIAN: return "Art('taskAssets/taskcomplete/天.png')";
+    case AttributeType::ATTRIBUTE_DI: return "Art('taskAssets/taskcomplete/地.png')";
+    case AttributeType::ATTRIBUTE_REN: return "Art('taskAssets/taskcomplete/人.png')";
+    default: return nullptr;
+    }
+}
 
 } // namespace
 
@@ -117,14 +127,13 @@ void TaskItemRender::drawQuest(const QuestDetailInfoData& quest) {
 }
 
 void TaskItemRender::drawBoss(const QuestBossDetailInfoData& boss) {
-    static const QStringList attributes{"天", "地", "人"};
     bg2->setSource("Art('taskAssets/bossRow.png')");
     completePercent->setVisible(false);
     Vstack->setSelectedChild(bossmission);
     drawCommon(boss);
     executeBOSS->setEnabled(boss.viewable != 0);
-    if (const QString attribute = attributes.value(boss.bossAttribute - 1); !attribute.isEmpty())
-        BOSSimg->setSource(QStringLiteral("Art('taskAssets/taskcomplete/%1.png')").arg(attribute));
+    if (const char* picture = attributePicture(boss.bossAttribute))
+        BOSSimg->setSource(picture);
     bossdesc->setText(boss.attributeNotice);
 }
 

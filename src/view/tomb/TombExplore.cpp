@@ -10,13 +10,13 @@
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"
 #include "model/records/AdventureRecords.h"
-#include "model/records/ShopRecords.h"
 #include "net/ExploreMessages.h"
 #include "services/sound/SoundManager.h"
 #include "shell/GlobalTipsManager.h"
 #include "shell/ViewManager.h"
 #include "view/battle/BattleScene.h"
 #include "view/cards/CardInfo.h"
+#include "view/task/GiveCardAni.h"
 #include "view/task/RaidYuDi.h"
 #include "view/tomb/TombAlert.h"
 #include "view/tomb/TombSuccessPanel.h"
@@ -81,6 +81,11 @@ void TombExplore::addOverlays() {
 void TombExplore::show() {
     tombalert->setVisible(false);
     raidyudi->setVisible(false);
+}
+
+void TombExplore::hideFinds() {
+    for (Component* find : std::initializer_list<Component*>{cardrewardpenal, pieceFound, tombwin})
+        find->setVisible(false);
 }
 
 BusInterests TombExplore::listResponderinterests() const {
@@ -203,7 +208,7 @@ void TombExplore::showCard() {
 }
 
 void TombExplore::showPiece() {
-    pieceDetail->setData(share(BagItemInfo{.itemName = currentPiece->name, .bigItemIcon = currentPiece->largeIcon}));
+    pieceDetail->setData(createItemReward(*currentPiece));
     pieceFound->setVisible(true);
 }
 

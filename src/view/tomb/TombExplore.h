@@ -29,6 +29,8 @@ class TombExplore : public BaseView, public IResponder {
 public:
     /// Hides the dialog and the encounter banner.
     void show();
+    /// Hides what the last step found, which the player may have left open by going to another screen.
+    void hideFinds();
     /// The reel stops by itself if the server's result is late.
     void playSpin();
 

@@ -34,11 +34,12 @@ void TombItemRender::createChildren() {
 }
 
 void TombItemRender::draw(const GraveInfo& grave) {
+    const bool newstate = grave.newGrave != 0;
     const bool lockstate = grave.enable == 0;
     tombBT->setSkinClass(plaqueOf(grave.id));
     tombBT->setSelectedSkinClass(plaqueOf(grave.id));
     tombBT->setLabel(grave.name);
-    newIMG->setVisible(grave.newGrave != 0);
+    newIMG->setVisible(newstate);
     lockIMG->setText(tr("TombLayer.unlocklevel", grave.unlockLevel));
     lockIMG->setVisible(lockstate);
     padlock->setVisible(lockstate);

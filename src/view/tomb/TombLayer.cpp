@@ -55,6 +55,8 @@ void TombLayer::setState(State state) {
     tomblistpanel->setVisible(state == LIST);
     teammake->setVisible(state == TEAM);
     tombexplore->setVisible(state == EXPLORE);
+    if (state != EXPLORE)
+        tombexplore->hideFinds();
 }
 
 void TombLayer::showTeam() {

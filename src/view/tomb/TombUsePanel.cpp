@@ -15,7 +15,8 @@
 namespace brisko {
 namespace {
 
-constexpr int HELPERS = 2;
+/// How many helpers must be chosen.
+constexpr int MAX_SEL_NUM = 2;
 
 /// Only a look: the control still takes taps.
 void setGreyed(Component& control, bool greyed) {
@@ -90,28 +91,28 @@ std::vector<FriendItemRender*> TombUsePanel::rows() const {
     return shown;
 }
 
-int TombUsePanel::tickedCount() const {
+int TombUsePanel::selNum() const {
     return int(std::ranges::count_if(rows(), isTicked));
 }
 
 /// The box has toggled itself already.
 void TombUsePanel::onBoxTapped(MouseEvent& event) {
-    if (tickedCount() <= HELPERS)
+    if (selNum() <= MAX_SEL_NUM)
         return showChoice();
     GlobalTipsManager::setTips(tr("friend.tombTips1"));
     dynamic_cast<CheckBox&>(*event.target()).setSelected(false);
 }
 
 void TombUsePanel::showChoice() {
-    const int ticked = tickedCount();
-    txtHelpFriendNum->setText(tr("friend.frinedNum", ticked, HELPERS));
-    setGreyed(*btnSure, ticked < HELPERS);
+    const int ticked = selNum();
+    txtHelpFriendNum->setText(tr("friend.frinedNum", ticked, MAX_SEL_NUM));
+    setGreyed(*btnSure, ticked < MAX_SEL_NUM);
     for (FriendItemRender* row : rows())
-        setGreyed(*row->btnSelected, ticked == HELPERS && !isTicked(row));
+        setGreyed(*row->btnSelected, ticked == MAX_SEL_NUM && !isTicked(row));
 }
 
 void TombUsePanel::confirm() {
-    if (tickedCount() < HELPERS)
+    if (selNum() < MAX_SEL_NUM)
         return GlobalTipsManager::setTips(tr("friend.tombTips2"));
     List<Long> chosen;
     for (const FriendItemRender* row : rows()) {

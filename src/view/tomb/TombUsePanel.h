@@ -29,7 +29,8 @@ private:
     void createChildren() override;
     void setUpRow(FriendItemRender& row);
     std::vector<FriendItemRender*> rows() const;
-    int tickedCount() const;
+    /// How many rows are ticked.
+    int selNum() const;
 
     void onBoxTapped(MouseEvent& event);
     void showChoice();

@@ -37,6 +37,10 @@ void PlunderPanel::setData(const Shared<PieceClientInfoData>& piece) {
     refresh();
 }
 
+QString PlunderPanel::pieceName() const {
+    return pieceNamelbl->text();
+}
+
 void PlunderPanel::setPieceName(const QString& name) {
     pieceNamelbl->setText(name);
 }

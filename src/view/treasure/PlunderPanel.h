@@ -19,6 +19,7 @@ public:
     const Shared<PieceClientInfoData>& data() const { return data_; }
     /// Asks for the piece's holders. No piece changes nothing.
     void setData(const Shared<PieceClientInfoData>& piece);
+    QString pieceName() const;
     void setPieceName(const QString& name);
     void refresh();
 

@@ -144,7 +144,8 @@ void TreasureLayer::showTreasure(const Shared<TreasureTemplateClientInfo>& treas
 }
 
 void TreasureLayer::placePiece(TreasureItemRender& cell) {
-    const QPointF slot = SLOTS[SLOT_ROWS[pieceItemList->length() - 1][cell.index()]];
+    const auto& currentArrPosition = SLOT_ROWS[pieceItemList->length() - 1];
+    const QPointF slot = SLOTS[currentArrPosition[cell.index()]];
     cell.move(slot.x(), slot.y());
     cell.addEventListener(TreasureClickEvent::CLICK_TREASURE, this, &TreasureLayer::onPieceTapped);
 }

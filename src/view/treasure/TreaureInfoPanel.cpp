@@ -29,7 +29,7 @@ void TreaureInfoPanel::createChildren() {
 }
 
 void TreaureInfoPanel::setData(const Shared<PieceClientInfoData>& piece) {
-    piece_ = piece;
+    Piecedata_ = piece;
     pieceNum->setText(tr("Treasure.pieceNum", piece->pieceCount));
     ItemCGMessage::CG_ITEM_DETAIL(piece->pieceId);
 }
@@ -47,16 +47,16 @@ void TreaureInfoPanel::handleResponder(const Notice& notice) {
 }
 
 void TreaureInfoPanel::showDetail(const QString& name, const QString& description, const QString& picture) {
-    if (!piece_)
+    if (!Piecedata_)
         return;
     plunderPanel->setPieceName(name);
-    treasureDetail->setData(share(
-        BagItemInfo{.bagItemID = piece_->pieceId, .itemName = name, .itemDesc = description, .bigItemIcon = picture}));
+    treasureDetail->setData(share(BagItemInfo{
+        .bagItemID = Piecedata_->pieceId, .itemName = name, .itemDesc = description, .bigItemIcon = picture}));
 }
 
 void TreaureInfoPanel::plunder() {
     plunderPanel->setVisible(true);
-    plunderPanel->setData(piece_);
+    plunderPanel->setData(Piecedata_);
 }
 
 void TreaureInfoPanel::close() {

@@ -27,7 +27,8 @@ private:
     void plunder();
     void close();
 
-    Shared<PieceClientInfoData> piece_;
+    /// Every such pop-up hears the answer, so they share the piece that was asked about.
+    static inline Shared<PieceClientInfoData> Piecedata_;
     TreasureDetail* treasureDetail = nullptr;
     Label* pieceNum = nullptr;
     PlunderPanel* plunderPanel = nullptr;

@@ -26,7 +26,6 @@ QString Server::host() const {
 void Server::access(const std::function<void(World&, Journal&)>& action) {
     const std::lock_guard lock(mutex_);
     action(*world_, journal_);
-    world_->save();
 }
 
 WebReply Server::respond(const WebRequest& request) {

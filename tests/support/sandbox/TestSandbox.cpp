@@ -46,7 +46,10 @@ void TestSandbox::edit(const std::function<void(World&)>& action) {
 void TestSandbox::restart() {
     const int port = QUrl(host()).port();
     Switches switches;
-    edit([&](World& world) { switches = world.switches; });
+    edit([&](World& world) {
+        switches = world.switches;
+        world.save();
+    });
     stop();
     start(port, switches);
 }

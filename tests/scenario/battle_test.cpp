@@ -231,6 +231,15 @@ TEST_F(Battle, TheSourceDecidesTheButtons) {
     }
 }
 
+TEST_F(Battle, AskingTwiceForTheLineupsLeavesNoMaskBehind) {
+    enterWorld();
+    start({.source = BattleSource::PLUNDER, .drop = {1107}});
+    fightToResult();
+    for (const char* button : {"btnLineup", "btnLineup", "report > btnClose2", "btnOK"})
+        tap(button);
+    EXPECT_FALSE(shows("maskImage"));
+}
+
 TEST_F(Battle, OnlyClosingAWinLetsTheScreensGoOn) {
     enterWorld();
     server.replace(CG_ARENA_ATTACK, [](Call&) {});

@@ -57,6 +57,9 @@ void Report::clear() {
 }
 
 void Report::show() {
+    // The button that opens it may still peep out below, and a mask raised twice would outlast every pop-up.
+    if (visible())
+        return;
     setVisible(true);
     GlobalTipsManager::container->showMask(true);
 }

@@ -12,6 +12,7 @@
 #include "model/player/PlayerModelLocator.h"
 #include "net/PlayerMessages.h"
 #include "platform/device/HostPage.h"
+#include "platform/time/Scheduler.h"
 #include "services/notification/APNS_IOS.h"
 #include "shell/GameSceneManager.h"
 #include "shell/login/LoginManager.h"
@@ -21,6 +22,10 @@
 
 namespace brisko {
 namespace {
+
+constexpr Milliseconds ENTRY_PATIENCE = 15'000;
+
+DelayedCall entryDeadline;
 
 Logger& logger() {
     return Logger::getLogger("PlayerHandler");
@@ -65,6 +70,14 @@ void onDisconnectionClosed(const CloseEvent&) {
         GameSceneManager::enterScene(GameSceneType::LOGIN_SCENE);
 }
 
+/// The world's buttons come with the answer to the entry, so without it there is no way on and none back.
+void giveUpEntry() {
+    if (GameSceneManager::shownSceneType() != GameSceneType::GAMEWORLD_SCENE)
+        return;
+    GameSceneManager::setCurrentScence(GameSceneType::LOGIN_SCENE);
+    Alert::show(tr("common.netOK"));
+}
+
 void onBindingClosed(const CloseEvent&) {
     EventBus::dispatch(ApplicationCMD::IOS_BACK_LOGIN_SCEEN);
 }
@@ -94,6 +107,8 @@ void PlayerHandler::GC_ROLE_LIST(int hasRole) {
         logger().info("登陆成功");
         LoginManager::onLoginSuccess();
         EventBus::dispatch(ApplicationCMD::GAMEWORLD_INITIALIZED);
+        entryDeadline.cancel();
+        entryDeadline = Scheduler::callLater(ENTRY_PATIENCE, &giveUpEntry);
     } else {
         GameSceneManager::enterScene(GameSceneType::CREATEROLE_SCENE);
         LoginManager::hideAccountSwitch();
@@ -102,6 +117,7 @@ void PlayerHandler::GC_ROLE_LIST(int hasRole) {
 }
 
 void PlayerHandler::GC_ENTER_SCENE() {
+    entryDeadline.cancel();
     PlayerModelLocator::getInstance().hasEnterSceneSuccess = true;
     PlayerCGMessage::CG_PLAYER_QUERY_ACCOUNT();
     EventBus::dispatch(ApplicationCMD::GC_ENTER_SCENE);

@@ -97,6 +97,13 @@ TEST_F(Startup, AnAutomaticLoginThatGetsNoAnswerEndsAtTheLoginScene) {
     EXPECT_EQ(lost.count(), 1u);
 }
 
+TEST_F(Startup, AnEntryIntoTheWorldThatGetsNoAnswerEndsAtTheLoginScene) {
+    server.replace(CG_ENTER_SCENE, [](sandbox::Call&) {});
+    enterWorld();
+    waitFor("loginBtn");
+    EXPECT_TRUE(reads("网络断开连接"));
+}
+
 TEST_F(Startup, LaunchScriptsAreDownloadedAndStored) {
     launch();
     const QStringList scripts = server.journal().paths.filter(".lua");

@@ -16,11 +16,18 @@ namespace brisko::test {
 namespace {
 
 constexpr double LIKING_FOR_EXITS = 20;
+constexpr int ACTIONS_PER_MOOD = 50;
 
 bool isControl(const DisplayObject& object) {
     if (const auto* field = dynamic_cast<const TextField*>(&object))
         return field->editable();
     return object.hasEventListener(MouseEvent::CLICK) || object.hasEventListener(MouseEvent::MOUSE_DOWN);
+}
+
+bool isExit(const DisplayObject& control) {
+    static const QRegularExpression exits("close|back|skip|cancel|return|^首页$",
+                                          QRegularExpression::CaseInsensitiveOption);
+    return control.name().contains(exits) || control.tag().contains(exits);
 }
 
 bool isWithin(const DisplayObject* object, const DisplayObject* control) {
@@ -43,6 +50,8 @@ bool shields(const DisplayObject& object) {
 void Monkey::act() {
     if (Keyboard::client() && dice_.oneIn(2))
         return type();
+    if (dice_.oneIn(ACTIONS_PER_MOOD))
+        lingering_ = !lingering_;
     const int percent = dice_.below(100);
     if (percent < 78) {
         tap(aim(controls()));
@@ -64,12 +73,12 @@ void Monkey::act() {
 }
 
 void Monkey::retreat() {
-    static const QRegularExpression exit("close|back|skip|cancel|return|首页", QRegularExpression::CaseInsensitiveOption);
     if (dice_.oneIn(8))
         return drag();
+    lingering_ = false;
     Controls all = controls();
     for (Control& control : all)
-        control.weight = (control.object->name() + control.object->tag()).contains(exit) ? LIKING_FOR_EXITS : 1;
+        control.weight = isExit(*control.object) ? LIKING_FOR_EXITS : 1;
     tap(aim(all));
 }
 
@@ -85,18 +94,25 @@ void Monkey::collect(DisplayObject& object, Kind within, Controls& found) {
     // The developer's console is never covered, so aiming at its switch would be all there is to do under a pop-up.
     if (!object.isDrawn() || !object.isInteractive() || object.name() == u"consoleSwitch")
         return;
+    if (lingering_ && object.name() == u"mainFunc")
+        return;
     const auto* sprite = dynamic_cast<const Sprite*>(&object);
-    const bool control = isControl(object);
     Kind kind = qHash(object.name(), within * 31 + Kind(&typeid(object)));
-    if (control && object.parent()) {
+    if (isControl(object) && object.parent()) {
         kind = qHash(object.tag(), kind);
         if (object.name().isEmpty() && dynamic_cast<const Button*>(&object))
             kind += object.parent()->getChildIndex(&object);
-        found.push_back({&object, kind, 1.0 / (1 + tries_[kind])});
+        found.push_back({&object, kind, weightOf(object, kind)});
     }
     if (sprite && sprite->mouseChildren())
         for (DisplayObject* child : sprite->children())
             collect(*child, kind, found);
+}
+
+double Monkey::weightOf(const DisplayObject& control, Kind kind) {
+    if (lingering_)
+        return isExit(control) ? 1 / LIKING_FOR_EXITS : 1;
+    return 1.0 / (1 + tries_[kind]);
 }
 
 Monkey::Controls Monkey::controls() {
@@ -170,9 +186,22 @@ void Monkey::hold() {
 }
 
 void Monkey::type() {
-    static const QStringList texts{"1",   "1004",     "-7",           "99999999999",         " ",       "drake",
-                                   "麦哲伦", "a@b.cn",   "sailor77",     "<b>&lt;<font size='", "{0}%1%s", "../../x",
-                                   "🚢\n⚓", "\"'\\;--", "anchors-aweigh", QString(300, u'浪')};
+    static const QStringList texts{"1",
+                                   "1004",
+                                   "-7",
+                                   "99999999999",
+                                   " ",
+                                   "drake",
+                                   "麦哲伦",
+                                   "a@b.cn",
+                                   "sailor77",
+                                   "<b>&lt;<font size='",
+                                   "{0}%1%s",
+                                   "../../x",
+                                   "🚢\n⚓",
+                                   "\"'\\;--",
+                                   "anchors-aweigh",
+                                   QString(300, u'浪')};
     if (!dice_.oneIn(3))
         gestures::key(Qt::Key_A, Qt::ControlModifier);
     const QString text = dice_.pick(texts);

@@ -9,8 +9,8 @@
 
 namespace brisko::test {
 
-/// Taps, drags and types at random. It aims mostly at controls within reach, and most of all at those it has tried
-/// least, which leads it deep into the game.
+/// Taps, drags and types at random. It aims mostly at controls within reach. By turns it explores, favouring those it
+/// has tried least, and lingers on one screen, which brings it to the end of a quest or a tower.
 class Monkey {
 public:
     explicit Monkey(unsigned seed) : dice_(seed) {}
@@ -38,6 +38,7 @@ private:
 
     /// From bottom to top.
     void collect(DisplayObject& object, Kind within, Controls& found);
+    double weightOf(const DisplayObject& control, Kind kind);
     Controls controls();
     /// A point on one of them that nothing covers, or else any point.
     QPointF aim(Controls controls);
@@ -52,6 +53,7 @@ private:
     void pressKey();
 
     Dice dice_;
+    bool lingering_ = false;
     std::unordered_map<Kind, int> tries_;
     std::set<QString> reached_;
     QStringList trail_;

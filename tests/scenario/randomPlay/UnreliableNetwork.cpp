@@ -7,6 +7,11 @@
 #include <iostream>
 
 namespace brisko::test {
+namespace {
+
+constexpr int LONGEST_DELAY = 3000;
+
+} // namespace
 
 std::shared_ptr<UnreliableNetwork> UnreliableNetwork::install(TestSandbox& server, unsigned seed) {
     const auto network = std::make_shared<UnreliableNetwork>(server, seed);
@@ -35,7 +40,7 @@ void UnreliableNetwork::carry(const HttpRequest& request, const Done& done, cons
     ++losses;
     // Only a request without a time limit can go unanswered for ever.
     if (request.timeoutMs > 0 || dice_.oneIn(2))
-        Scheduler::callLater(delay, {this, [done] { done({.error = "The connection was lost"}); }});
+        Scheduler::callLater(delay, {this, [done] { done({.error = LOSS}); }});
 }
 
 void UnreliableNetwork::serve(const HttpRequest& request, const Done& done) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/net/HttpClient.h"
-#include "platform/time/Clock.h"
 #include "tests/scenario/randomPlay/Dice.h"
 
 namespace brisko::test {
@@ -12,7 +11,8 @@ class TestSandbox;
 class UnreliableNetwork : public HttpClient, public Object {
 public:
     enum class Weather { Instant, Slow, Lossy };
-    static constexpr Milliseconds LONGEST_DELAY = 3000;
+    /// The error of a request that was lost.
+    static constexpr auto LOSS = "The connection was lost";
 
     /// Takes the place of the current client.
     static std::shared_ptr<UnreliableNetwork> install(TestSandbox& server, unsigned seed);

@@ -1,4 +1,5 @@
 #include "model/config/IOSAccountModelLocator.h"
+#include "net/GamefuncMessages.h"
 #include "platform/display/Screen.h"
 #include "platform/display/Stage.h"
 #include "platform/time/Random.h"
@@ -7,7 +8,6 @@
 #include "tests/scenario/Scenario.h"
 #include "tests/scenario/randomPlay/Monkey.h"
 #include "tests/scenario/randomPlay/UnreliableNetwork.h"
-#include "net/GamefuncMessages.h"
 
 #include <iostream>
 
@@ -40,6 +40,7 @@ protected:
         deviceKind = dice_.pick(kinds);
         screenSize = dice_.pick(sizes);
         Random::seed(seed_);
+        expectWarning(UnreliableNetwork::LOSS);
         server.edit([this](sandbox::World& world) {
             world.routes.command("资源", "补给", refill);
             commands_ = int(world.routes.commands.size());
@@ -51,7 +52,8 @@ protected:
         int done = 0;
         int rounds = 0;
         for (; done < actions && !HasFailure(); ++rounds) {
-            network_->weather = dice_.pick(std::array{Weather::Instant, Weather::Instant, Weather::Slow, Weather::Lossy});
+            network_->weather =
+                dice_.pick(std::array{Weather::Instant, Weather::Instant, Weather::Slow, Weather::Lossy});
             monkey_.takeTrail();
             monkey_.note("weather " + QString::number(int(network_->weather)));
             for (const int end = std::min(actions, done + dice_.between(20, 180)); done < end && !HasFailure(); ++done)
@@ -70,7 +72,7 @@ private:
     void act() {
         monkey_.act();
         wait(pause());
-        if (dice_.oneIn(20) && GameSceneManager::shownSceneType() == GameSceneType::GAMEWORLD_SCENE)
+        if (dice_.oneIn(25) && GameSceneManager::shownSceneType() == GameSceneType::GAMEWORLD_SCENE)
             command();
         if (dice_.oneIn(50))
             screen_.update();

@@ -8,6 +8,8 @@ namespace {
 
 constexpr auto loopback = "127.0.0.1";
 constexpr std::size_t longestRequest = 1024 * 1024;
+/// How long a new connection may stay silent; a client on a busy machine can be slow to begin.
+constexpr int patienceSeconds = 10;
 
 WebRequest toWebRequest(const httplib::Request& request) {
     WebRequest result{.path = QString::fromStdString(request.path), .body = QByteArray::fromStdString(request.body)};
@@ -34,13 +36,17 @@ Listener::Listener(int port, std::function<WebReply(const WebRequest&)> respond)
         response.set_content(reply.body.toStdString(), reply.contentType);
     };
     http_->Get(".*", handler).Post(".*", handler);
-    http_->set_socket_options(allowQuickRestartOnly).set_tcp_nodelay(true).set_payload_max_length(longestRequest);
+    const auto listening = std::make_shared<socket_t>();
+    http_->set_socket_options([listening](socket_t socket) { allowQuickRestartOnly(*listening = socket); });
+    http_->set_tcp_nodelay(true).set_payload_max_length(longestRequest);
     // An idle connection would hold on to a worker, and hold up the shutdown.
-    http_->set_keep_alive_max_count(1).set_keep_alive_timeout(1);
+    http_->set_keep_alive_max_count(1).set_keep_alive_timeout(patienceSeconds);
 
     const int bound = port == 0 ? http_->bind_to_any_port(loopback) : (http_->bind_to_port(loopback, port) ? port : -1);
     if (bound < 0)
         throw std::runtime_error("cannot listen on port " + std::to_string(port) + ": it is taken, or not allowed");
+    // The library queues five connections, fewer than a screen full of pictures opens at once.
+    listen(*listening, SOMAXCONN);
     host_ = QString("http://%1:%2").arg(loopback).arg(bound);
 
     thread_ = std::thread([http = http_.get()] { http->listen_after_bind(); });

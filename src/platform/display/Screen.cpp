@@ -9,14 +9,18 @@
 namespace brisko {
 
 bool Screen::update() {
-    const QRegion damage = Damage::take();
-    if (image_.rect() != Stage::getInstance().rect()) {
-        image_ = photograph();
-        return true;
+    const QTransform toImage = QTransform::fromScale(scale_, scale_);
+    QRegion damage;
+    for (const QRect& rect : Damage::take())
+        damage += toImage.mapRect(QRectF(rect)).toAlignedRect();
+    if (const QSize size = Stage::getInstance().rect().size() * scale_; image_.size() != size) {
+        image_ = QImage(size, QImage::Format_RGB32);
+        damage = image_.rect();
     }
     if (damage.isEmpty())
         return false;
     QPainter painter(&image_);
+    painter.setTransform(toImage);
     Renderer::paintStage(painter, damage);
     return true;
 }

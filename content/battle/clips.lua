@@ -33,10 +33,8 @@ end
 
 clip("pk", { width = 640, height = 960, frames = 30,
     pictures = {
-        enemy = { 640, 960, half(trim.enemyHalf, "#c0241c",
-            place({ x = 200, y = 364, scale = 0.95, rotate = 4 }, ships.fleet.raven())) },
-        own = { 640, 960, half(trim.ownHalf, "#1c6ad0",
-            place({ x = 440, y = 912, scaleX = -0.9, scaleY = 0.9, rotate = 4 }, ships.fleet.daybreak())) },
+        enemy = { 640, 960, half(trim.enemyHalf, "#c0241c", trim.enemyShip) },
+        own = { 640, 960, half(trim.ownHalf, "#1c6ad0", trim.ownShip) },
         rift = { 640, 960, trim.rift(1) },
         cutlass = { 380, 380, kit.icon("cutlass", 190, 190, 360) },
         versus = { 340, 240, fx({ glow = { "#ff7a1c", 14 } },
@@ -57,14 +55,14 @@ clip("pk", { width = 640, height = 960, frames = 30,
             { 23, scale = 1 }, { 30, scale = 1.06 } },
     } })
 
--- "fight": two ships trade broadsides, seen through a porthole. `fight1` is for slower devices, without the sparks.
+-- "fight": two ships trade broadsides, in a brass frame. `fight1` is for slower devices, without the sparks.
 
-local FRAMES, CENTRE_X, CENTRE_Y, GLASS = 48, 213, 320, 186
-local view = seascape("blaze", 426, 640, 340, "fight")
-local OWN, ENEMY = { x = 112, y = 412, facing = 1 }, { x = 318, y = 392, facing = -1 }
+local FRAMES, CENTRE_X, CENTRE_Y = 48, 213, 320
+local view = seascape("blaze", 460, 660, 310, "fight")
+local OWN, ENEMY = { x = 128, y = 574, facing = 1, size = 0.8 }, { x = 304, y = 372, facing = -1, size = 0.6 }
 
 local function ship(name, side, hits)
-    return { name, anchor = { 115, 205 }, { 1, x = side.x - side.facing * 50, y = side.y, scaleX = side.facing, ease = "out" },
+    return { name, anchor = { 170, 300 }, { 1, x = side.x - side.facing * 50, y = side.y, scaleX = side.facing, ease = "out" },
         each(hits, function(frame)
             return { { frame, x = side.x, rotation = 0, ease = "out" },
                 { frame + 3, x = side.x - side.facing * 12, rotation = -side.facing * 8, ease = "inOut" } }
@@ -72,46 +70,52 @@ local function ship(name, side, hits)
         { FRAMES, x = side.x, rotation = 0 } }
 end
 
+local function rolling(name, reach)
+    return { name, { 1, x = CENTRE_X - reach, y = CENTRE_Y, ease = "inOut" },
+        { FRAMES / 2, x = CENTRE_X + reach, y = CENTRE_Y - 6 }, { FRAMES, x = CENTRE_X - reach, y = CENTRE_Y } }
+end
+
 local function broadside(frame, from, to, height, sparkCount)
-    local muzzleX, muzzleY, hitX, hitY = from.x + from.facing * 60, from.y - 22, to.x, to.y - height
+    local muzzleX, muzzleY, hitX, hitY = from.x + from.facing * 60, from.y - 30, to.x, to.y - height
     return {
         { "smoke", { frame, x = muzzleX, y = muzzleY, scale = 0.3, ease = "out" },
             { frame + 14, x = muzzleX + from.facing * 24, y = muzzleY - 34, scale = 1.1, alpha = 0 } },
-        { "blast", blend = "add", { frame, x = muzzleX, y = muzzleY, scale = 0.45 }, { frame + 3, scale = 0.2, alpha = 0 } },
-        { "ball", { frame, x = muzzleX, y = muzzleY }, { frame + 2, x = (muzzleX + hitX) / 2, y = hitY - 14 },
+        { "blast", blend = "add", { frame, x = muzzleX, y = muzzleY, scale = 0.7 }, { frame + 4, scale = 0.3, alpha = 0 } },
+        { "ball", { frame, x = muzzleX, y = muzzleY }, { frame + 2, x = (muzzleX + hitX) / 2, y = (muzzleY + hitY) / 2 - 24 },
             { frame + 4, x = hitX, y = hitY, visible = false } },
-        { "blast", { frame + 4, x = hitX, y = hitY, scale = 0.3, ease = "out" }, { frame + 7, scale = 0.85 },
-            { frame + 11, scale = 1, alpha = 0 } },
+        { "blast", { frame + 4, x = hitX, y = hitY, scale = 0.3, ease = "out" }, { frame + 7, scale = 1.1 },
+            { frame + 11, scale = 1.3, alpha = 0 } },
         sparks(sparkCount, frame + 4, hitX, hitY, 110),
     }
 end
 
 local function fight(sparkCount)
-    local function vessel(drawing) return { 240, 220, place({ x = 115, y = 205, scale = 0.56 }, drawing) } end
+    local function vessel(side, drawing)
+        return { 340, 320, fx({ tint = "#ff6a2c20" }, place({ x = 170, y = 300, scale = side.size }, drawing)) }
+    end
     return { width = 426, height = 640, frames = FRAMES,
         pictures = {
-            sea = { 426, 640, view:sky(), view:sea() },
-            waves = { 426, 640, view:swell(418, 14, 100), view:swell(470, 24, 160), view:air() },
-            own = vessel(ships.fleet.daybreak()), enemy = vessel(ships.fleet.raven()),
+            sea = { 460, 660, view:sky(), view:sea(), place({ x = 70, y = 322, scale = 0.2 }, ships.distant("#3a1018")) },
+            farWaves = { 460, 660, view:swell(388, 12, 90), view:swell(450, 18, 130) },
+            waves = { 460, 660, view:swell(592, 24, 170), view:air() },
+            own = vessel(OWN, ships.fleet.daybreak()), enemy = vessel(ENEMY, ships.fleet.raven()),
             smoke = { 120, 120, blur(4, at(60, 60, around(7, circle(0, -24, 24, radial("#f4e8dc", "#8a7a78"))))) },
             ball = { 36, 36, kit.glow(18, 18, 18, "#ffb040"), circle(18, 18, 7, kit.paint.iron) },
-            porthole = { 426, 640, fx({}, rect(0, 0, 426, 640, "#000"), erase(circle(CENTRE_X, CENTRE_Y, GLASS, "#000"))),
-                fx({ bevel = 5, outline = "#1a1006" }, circle(CENTRE_X, CENTRE_Y, GLASS + 10, pen(kit.paint.brass, 26))),
-                at(CENTRE_X, CENTRE_Y, around(16, kit.rivet(0, -GLASS - 10, 5))) },
-            title = { 426, 110, kit.ribbon(13, 10, 400, 92, kit.colour.red), kit.title("激战", 213, 46, 54, { spacing = 22 }) },
+            frame = { 426, 640, rect(0, 0, 426, 640, pen("#000", 12)), kit.frame(2, 2, 422, 636, { width = 9 }),
+                kit.brackets(0, 0, 426, 640) },
+            title = { 426, 110, kit.ribbon(53, 16, 320, 76), kit.title("激战", 213, 46, 44, { spacing = 20 }) },
             dark = { 8, 8, rect(0, 0, 8, 8, "#000") },
             blast = blast, spark = spark,
         },
         layers = {
             { "sea", { 1, x = CENTRE_X, y = CENTRE_Y } },
-            ship("enemy", ENEMY, { 7, 25 }), ship("own", OWN, { 16, 33 }),
-            { "waves", { 1, x = CENTRE_X - 12, y = CENTRE_Y, ease = "inOut" }, { 24, x = CENTRE_X + 12, y = CENTRE_Y - 6 },
-                { FRAMES, x = CENTRE_X - 12, y = CENTRE_Y } },
+            ship("enemy", ENEMY, { 7, 25 }), rolling("farWaves", -8),
+            ship("own", OWN, { 16, 33 }), rolling("waves", 12),
             broadside(3, OWN, ENEMY, 40, sparkCount), broadside(12, ENEMY, OWN, 70, sparkCount),
             broadside(21, OWN, ENEMY, 90, sparkCount), broadside(29, ENEMY, OWN, 36, sparkCount),
             { "blast", blend = "add", { 38, x = CENTRE_X, y = CENTRE_Y + 20, scale = 0.5, ease = "in" }, { FRAMES, scale = 7 } },
-            { "porthole", { 1, x = CENTRE_X, y = CENTRE_Y } },
-            { "title", { 1, x = CENTRE_X, y = 548 } },
+            { "frame", { 1, x = CENTRE_X, y = CENTRE_Y } },
+            { "title", { 1, x = CENTRE_X, y = 66 } },
             { "dark", { 1, x = CENTRE_X, y = CENTRE_Y, scale = 90 }, { 4, alpha = 0 } },
         } }
 end

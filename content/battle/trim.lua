@@ -1,6 +1,7 @@
 -- What the battle's pictures and clips share.
 
 local kit = require "kit"
+local ships = require "illustration.ships"
 
 local trim = {}
 
@@ -8,6 +9,9 @@ local trim = {}
 local tear = times(13, function(i) return { (i - 1) * 640 / 12, 600 - (i - 1) * 20 + (i % 2 == 0 and 18 or -18) } end)
 trim.enemyHalf = { 0, 0, tear, 640, 0 }
 trim.ownHalf = { 0, 960, tear, 640, 960 }
+
+trim.enemyShip = place({ x = 200, y = 364, scale = 0.95, rotate = 4 }, ships.fleet.raven())
+trim.ownShip = place({ x = 440, y = 912, scaleX = -0.9, scaleY = 0.9, rotate = 4 }, ships.fleet.daybreak())
 
 --- The glowing edge of the tear.
 function trim.rift(opacity)

@@ -1,12 +1,11 @@
--- Full-screen backgrounds: two that are read before any library is, and the rest as Art('commonAssets/scene/<name>.jpg').
+-- Full-screen backgrounds: two that are read before any library is, and those that lie behind lists and panels.
 
+local kit = require "kit"
 local scenes = require "illustration.scenes"
 
-local drawings = {}
 for name, draw in pairs(scenes) do
-    drawings[name] = join(draw())
-    art("commonAssets/scene/" .. name .. ".jpg", 640, 960, drawings[name])
+    art("commonAssets/scene/" .. name .. ".jpg", 640, 960, kit.outOfFocus(draw()))
 end
 
-picture("resource/cartoon/common/1.jpg", 640, 960, drawings.voyage) -- loading
-picture("resource/cartoon/common/2.jpg", 640, 960, drawings.harbour) -- signing in
+picture("resource/cartoon/common/1.jpg", 640, 960, scenes.voyage(), at(40, 20, kit.logo())) -- loading
+picture("resource/cartoon/common/2.jpg", 640, 960, scenes.harbour()) -- signing in

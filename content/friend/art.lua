@@ -25,7 +25,7 @@ for number, crest in ipairs({
 end
 
 art("friendAssets/applyCaption.png", 300, 56,
-    kit.icon("friends", 62, 27, 46), kit.title(lang("friend.leaveWordCaption4"), 166, 27, 32))
+    kit.caption(lang("friend.leaveWordCaption4"), 150, 28))
 
 -- What lies faintly under the writing.
 local function swell(y, shift)

@@ -1,4 +1,4 @@
--- What frames every screen: the player's header and the bottom bar.
+-- What frames every screen: the notice strip, the player's header and the bottom bar.
 
 local kit = require "kit"
 local C = kit.colour
@@ -16,8 +16,12 @@ local function figureWell(x, y, pictogram)
     return kit.well(x + 14, y, 150, 36, 16) .. kit.icon(pictogram, x + 18, y + 17, 40)
 end
 
+local noticeStrip = { kit.wood(0, 0, 640, 30, 30, "#3a2a20"), rect(0, 29, 640, 1.5, "#d9a44190") }
+
+art("gameAssets/gameUI/noticeStrip.png", 640, 30, noticeStrip)
+
 art("gameAssets/panel/main/header.png", 640, 130,
-    beam(28, 99), kit.wood(0, 0, 640, 30, 30, "#3a2a20"), rect(0, 29, 640, 1.5, "#d9a44190"), brassEdge(125),
+    beam(28, 99), noticeStrip, brassEdge(125),
     kit.medallion(55, 74, 43, C.teal), within(circle(55, 74, 36, "#fff"), kit.icon("captain", 55, 78, 76)),
     kit.panel(12, 97, 86, 30, { colour = "#7a1e16", r = 14, width = 2.5 }),
     figureWell(292, 39, "coin"), figureWell(292, 82, "gem"), figureWell(466, 39, "bolt"), figureWell(466, 82, "flame"))

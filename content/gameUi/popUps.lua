@@ -9,8 +9,8 @@ main("captain", 160, 160, kit.medallion(80, 79, 74, C.teal), kit.ropeRing(80, 79
     kit.icon("captain", 80, 78, 108))
 
 for title, pictogram in pairs { ["精力值不足"] = "bolt", ["杀气值不足"] = "flame", ["免战状态"] = "shield" } do
-    art("mallAssets/" .. title .. ".png", 360, 72, kit.icon(pictogram, 176 - textWidth(title, 34) / 2 - 14, 36, 52),
-        kit.title(title, 204, 36, 34))
+    art("mallAssets/" .. title .. ".png", 360, 72, kit.icon(pictogram, 160 - textWidth(title, 30) / 2 + 12, 35, 42),
+        kit.caption(title, 200, 34))
 end
 
 main("rays", 460, 460, kit.rays(230, 230, 230, "#ffe08a", 16), kit.glow(230, 230, 190))

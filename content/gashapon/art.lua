@@ -23,7 +23,8 @@ local function rowFrame(height)
         kit.panel(0, 0, 623, height, { r = 14 }),
         within(rect(6, 6, 611, 134, { "#fff", r = 10 }), fade(0.09, kit.rose(540, 60, 130, "#9fe0f0"))),
         rect(146, 16, 400, 42, across("#02081290", "#02081200")),
-        kit.well(16, 143, 432, 116), fade(0.5, kit.icon("cards", 68, 201, 84)),
+        kit.well(16, 143, 432, 116), kit.icon("cards", 68, 201, 84),
+        each({ 182, 221 }, function(y) return rect(122, y, 312, 1, across("#8fc4e850", "#8fc4e810")) end),
     }
 end
 

@@ -60,7 +60,7 @@ local function port(weather, air, ship)
         town(548, air), blur(3, times(16, function(i) return leaf(i * 21 - 30, 574 + i % 4 * 12, i * 21 + 14,
             574 + i % 4 * 12, 4, 0, "#ffd98a70") end)),
         fx({ tint = air }, sized(580, 520, 0.8, lighthouse("#ffe9a8"))),
-        moored(372, 722, 0.86, air, ship), pier(836), view:air() }
+        moored(362, 646, 0.82, air, ship), pier(836), view:air() }
 end
 
 --- The harbour with all that matters between the home screen's menus.
@@ -89,7 +89,7 @@ end
 function scenes.voyage()
     return ocean("sunset", 600, 1, function(view)
         return { convoy(view, "#5a2f52", { { 70, 0.2 }, { 590, 0.26 } }),
-            fx({ tint = "#ff7a3c24" }, place({ x = 330, y = 718, scale = 1.3, rotate = -4 }, ships.fleet.daybreak())) }
+            fx({ tint = "#ff7a3c24" }, place({ x = 330, y = 730, scale = 1.16, rotate = -4 }, ships.fleet.daybreak())) }
     end)
 end
 

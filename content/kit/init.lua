@@ -28,6 +28,9 @@ function kit.label(words, x, y, size, style)
     return text(words, x, y, size, merged({ "#fff", outline = C.ink, width = 1 + size / 14 }, style))
 end
 
+--- A pop-up's or a screen's title as a picture: it matches the theme's title label.
+function kit.caption(words, x, y) return kit.label(words, x, y, 30, { "#ffd873", width = 2 }) end
+
 --- A title's gradient in another colour.
 function kit.lettering(colour)
     return linear(lighten(colour, 0.85), lighten(colour, 0.45) .. " 0.45", colour .. " 0.62", lighten(colour, 0.25))
@@ -55,6 +58,12 @@ end
 --- Darkens a picture towards its corners.
 function kit.vignette(w, h, opacity)
     return rect(0, 0, w, h, radial { r = 0.75, "#02081200 0.45", alpha("#020812", opacity or 0.7) })
+end
+
+--- A whole screen's scene, blurred and darkened so that it does not flicker between the rows of a list.
+function kit.outOfFocus(...)
+    local scene = join(...)
+    return { scene, blur(5, scene), rect(0, 0, 640, 960, "#081c3488"), kit.vignette(640, 960, 0.5) }
 end
 
 -- Trim.
@@ -198,6 +207,13 @@ function kit.stamp(words, x, y, size, colour)
     return place({ x = x, y = y, rotate = -12 }, fx({ grain = { 0.25 } },
         rect(-w / 2, -h / 2, w, h, { "#fff4e0d0", stroke = colour, width = size / 8, r = size / 4 }),
         text(words, 0, 0, size, colour)))
+end
+
+--- The game's name, in a box of 560 × 270.
+function kit.logo()
+    return { kit.glow(280, 120, 130, "#ffe9b0"), kit.icon("wheel", 280, 112, 210),
+        kit.title("BRISKO", 280, 118, 116, { width = 9, spacing = 4 }),
+        kit.ribbon(140, 196, 280, 52), kit.label("海 战 卡 牌", 280, 218, 26) }
 end
 
 --- A compass rose in one colour, as charts have.

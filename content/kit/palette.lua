@@ -13,6 +13,7 @@ local colour = {
     wood = "#8a5528",
     parchment = "#f1e0b5",
     red = "#cf3a2f",
+    amber = "#dd8f14",
     orange = "#f08a24",
     green = "#3d9e47",
     blue = "#2f7ad0",

@@ -5,13 +5,13 @@ local C, P = kit.colour, kit.paint
 
 -- Buttons: 24 px borders.
 
-for name, colour in pairs { default = C.teal, Red = C.red, Yellow = "#dd8f14", Green = C.green, Blue = C.blue,
+for name, colour in pairs { default = C.teal, Red = C.red, Yellow = C.amber, Green = C.green, Blue = C.blue,
     Grey = C.grey } do
     embedded(name .. "BtnUpSkin", 200, 72, kit.button(0, 0, 200, 72, colour))
     embedded(name .. "BtnSelectedSkin", 200, 72, kit.button(0, 0, 200, 72, colour, true))
 end
 embedded("defaultRenderBtnSkin", 200, 72, kit.button(0, 0, 200, 72, "#2a5f8f"))
-embedded("defaultRenderBtnSelectedSkin", 200, 72, kit.button(0, 0, 200, 72, "#dd8f14"))
+embedded("defaultRenderBtnSelectedSkin", 200, 72, kit.button(0, 0, 200, 72, C.amber))
 
 -- Tabs: 24 px borders. The open side runs off the picture.
 
@@ -109,6 +109,7 @@ embedded("panelDialog", 144, 144, kit.panel(2, 2, 140, 140, { width = 6 }), keyl
 embedded("panelParchment", 144, 144, sheet(4, 144, 14), kit.frame(0, 0, 144, 144, { width = 5 }),
     keyline(12.5, 144, 144, "#8a5a1a60"),
     kit.corners(0, 0, 144, 144, path("M18 32V22Q18 18 22 18H32", pen("#8a5a1a90", 1.5))))
+embedded("pictureFrame", 120, 120, kit.frame(0, 0, 120, 120, { r = 8, width = 5 }), kit.brackets(0, 0, 120, 120))
 
 -- Rows and wells: 20 px borders.
 

@@ -1,11 +1,6 @@
 local kit = require "kit"
 
-art("loginAsset/logo.png", 560, 270,
-    kit.glow(280, 120, 130, "#ffe9b0"),
-    kit.icon("wheel", 280, 112, 210),
-    kit.title("BRISKO", 280, 118, 116, { font = "serif", width = 9, spacing = 4 }),
-    kit.ribbon(140, 196, 280, 52),
-    kit.label("海 战 卡 牌", 280, 218, 26))
+art("loginAsset/logo.png", 560, 270, kit.logo())
 
 art("loginAsset/dice.png", 70, 70,
     fx({ bevel = 3, outline = 2, shadow = true },

@@ -18,12 +18,12 @@ local function lantern(x, y)
 end
 
 local view = seascape("sunset", 640, 960, 600, "market")
-art("mallAssets/market.jpg", 640, 960, view:sky(), view:sea(),
+art("mallAssets/market.jpg", 640, 960, kit.outOfFocus(view:sky(), view:sea(),
     kit.icon("ship", 430, 570, 130),
     kit.wood(0, 770, 640, 190, 38), rect(0, 770, 640, 190, linear("#02081220", "#020812c0")),
     kit.icon("barrel", 70, 750, 150), kit.icon("bag", 170, 786, 100), kit.icon("chestOpen", 556, 764, 150),
     kit.icon("coins", 450, 800, 76), lantern(70, 290), lantern(570, 270),
-    awning(186), kit.vignette(640, 960, 0.5))
+    awning(186)))
 
 each({ "一", "二", "三", "四", "五", "六", "七", "八", "九" }, function(tenths)
     art("mallAssets/" .. tenths .. "折.png", 72, 72, place({ x = 36, y = 35, rotate = -14 },
@@ -34,8 +34,6 @@ art("mallAssets/deleteLine.png", 40, 3, rect(0, 0, 40, 3, "#ff6b57"))
 -- Around a picture of 90 × 90.
 art("mallAssets/showcase.png", 126, 126, kit.well(2, 2, 122, 122), kit.glow(63, 63, 60, "#5ac8e0"),
     kit.frame(0, 0, 126, 126, { width = 3 }), place({ scale = 0.5 }, kit.brackets(0, 0, 252, 252)))
--- Around a large picture; a nine-slice.
-art("mallAssets/pictureFrame.png", 120, 120, kit.frame(0, 0, 120, 120, { r = 8, width = 5 }), kit.brackets(0, 0, 120, 120))
 
 art("mallAssets/recharge.png", 148, 62, kit.button(0, 0, 148, 62, C.orange), kit.icon("gem", 38, 30, 42),
     kit.label("充值", 95, 28, 27))

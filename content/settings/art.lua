@@ -42,7 +42,7 @@ art("gameAssets/settings/hours.png", 500, 304,
 art("gameAssets/settings/rewardGlory.png", 540, 440, kit.rays(270, 220, 270, "#ffd87370", 18), kit.glow(270, 220, 220),
     kit.sparkle(58, 110, 20), kit.sparkle(480, 300, 24), kit.sparkle(468, 70, 14), kit.sparkle(74, 350, 14))
 
-art("commonAssets/领奖.png", 164, 57, kit.button(0, 0, 164, 57, C.red), kit.icon("gift", 40, 27, 38),
+art("commonAssets/领奖.png", 164, 57, kit.button(0, 0, 164, 57, C.amber), kit.icon("gift", 40, 27, 38),
     kit.label("领奖", 102, 27, 28))
 
 -- The services' emblems are the game's own.

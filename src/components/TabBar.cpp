@@ -4,7 +4,6 @@
 #include "components/Theme.h"
 #include "framework/ui/core/Style.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace brisko {
@@ -12,7 +11,6 @@ namespace brisko {
 namespace {
 
 constexpr double TAB_GAP = 4;
-constexpr double MAX_TAB_WIDTH = 206;
 constexpr int TAB_BORDER = 24;
 
 void showCaption(IItemRender& row, const ListItem& caption) {
@@ -40,7 +38,7 @@ void TabBar::createChildren() {
 void TabBar::updateDisplayList() {
     for (int index = 0; index < numChildren(); ++index) {
         const double share = std::floor((width() - 2 * Theme::gap + TAB_GAP) / numChildren() - TAB_GAP);
-        rowAt<Component>(index)->setActualSize(std::min(share, MAX_TAB_WIDTH), Theme::minTapSize);
+        rowAt<Component>(index)->setActualSize(share, Theme::minTapSize);
     }
     DataGroup::updateDisplayList();
 }

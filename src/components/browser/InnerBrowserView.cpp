@@ -12,10 +12,11 @@ void InnerBrowserView::createChildren() {
 
     add(Theme::mask());
     add(Theme::panel(Theme::Panel::Dialog), {.frame = {0, 30, 640, 912}});
+    add(Theme::divider(), {.frame = {28, 96, 584}});
     add(Theme::panel(Theme::Panel::Paper), {.frame = page});
-    title = add(Theme::picture("Art('commonAssets/网页.png')"), {.name = "title", .frame = {234, 50}});
+    title = add(Theme::picture("Art('commonAssets/网页.png')"), {.name = "title", .frame = {234, 42}});
     browser = add<WebViewComponent>({.name = "browser", .frame = page});
-    add<CloseButton>({.name = "closeBrowser", .frame = {568, 50}}, Theme::OnTap{this, &InnerBrowserView::close});
+    add<CloseButton>({.name = "closeBrowser", .frame = {578, 42}}, Theme::OnTap{this, &InnerBrowserView::close});
     mediator_.initialized(this);
 }
 

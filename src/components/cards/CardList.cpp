@@ -18,7 +18,7 @@ void CardList::createChildren() {
     AdvanceScroller::createChildren();
     content_ = add<Group>({.frame = {0, 0, Theme::screen.width}});
     list = content_->add(Theme::list(), {.name = listName_});
-    more = content_->add(Theme::button(tr("common.loadMore"), onMore_, Theme::Tint::Blue),
+    more = content_->add(Theme::button(tr("common.loadMore"), onMore_),
                          {.name = "more", .frame = {120, 0, 400, MORE_HEIGHT}, .visible = false});
     emptyHint_ =
         content_->add<Placard>({.name = "empty", .frame = {70, 120}, .visible = false}, "cards", tr("CardList.empty"));

@@ -13,8 +13,9 @@ void ArenaItemRender::createChildren() {
     setActualSize(624, 168);
     add(Theme::picture("Art('arenaAssets/opponent.png')"));
     crest = add(Theme::picture(), {.frame = {14, 16}});
-    enName = add(Theme::label({}, Theme::heading.sized(28)), {.name = "enName", .frame = {152, 20, 290}});
-    enLevel = add(Theme::label({}, Theme::figure), {.name = "enLevel", .frame = {152, 64, 290}});
+    enName = add(Theme::label({}, Theme::heading.sized(28)), {.name = "enName", .frame = {152, 18, 290}});
+    add(Theme::icon(Theme::Icon::Level), {.frame = {152, 64, 34, 34}});
+    enLevel = add(Theme::label({}, Theme::figure), {.name = "enLevel", .frame = {190, 66, 250}});
     enAttack = addFigure("enAttack", Theme::iconKey(Theme::Icon::Attack), 152);
     enArmor = addFigure("enArmor", Theme::iconKey(Theme::Icon::Armor), 302);
     add(Theme::button(tr("Arena.challenge"), {this, &ArenaItemRender::challenge}, Theme::Tint::Red),

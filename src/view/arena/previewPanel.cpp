@@ -42,7 +42,7 @@ void previewPanel::createChildren() {
     failureExp = addGain(*preview2, "failureExp", Theme::Icon::Xp, EXP_LINE);
     failureMoney = addGain(*preview2, "failureMoney", Theme::Icon::Gold, MONEY_LINE);
 
-    btnBattle2 = add(Theme::button(tr("Arena.fight"), {this, &previewPanel::startBattle}, Theme::Tint::Brass),
+    btnBattle2 = add(Theme::button(tr("Arena.fight"), {this, &previewPanel::startBattle}, Theme::Tint::Red),
                      {.name = "btnBattle2", .frame = {92, 730}});
     add(Theme::button(tr("Arena.close"), onClose), {.name = "btnClose2", .frame = {333, 730}});
     add<CloseButton>({.name = "btnClose1", .frame = {563, 34}}, onClose);

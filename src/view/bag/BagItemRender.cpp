@@ -40,11 +40,11 @@ void BagItemRender::createChildren() {
     itemName = add(Theme::label({}, Theme::heading), {.name = "itemName", .frame = {132, 14, 330}});
     itemDescription = add(Theme::paragraph({}, Theme::hint), {.name = "itemDescription", .frame = {132, 50, 330}});
     price = add<PriceTag>({.frame = {130, PRICE_TOP}});
-    itemUse = add(Theme::smallButton(tr("BagItem.use"), {this, &BagItemRender::itemUse_clickHandler}),
-                  {.name = "itemUse", .frame = {474, 14}});
-    itemBuy =
-        add(Theme::smallButton(tr("BagItem.buy"), {this, &BagItemRender::itemBuy_clickHandler}, Theme::Tint::Brass),
-            {.name = "itemBuy", .frame = {474, 82}});
+    itemUse =
+        add(Theme::smallButton(tr("BagItem.use"), {this, &BagItemRender::itemUse_clickHandler}, Theme::Tint::Brass),
+            {.name = "itemUse", .frame = {474, 14}});
+    itemBuy = add(Theme::smallButton(tr("BagItem.buy"), {this, &BagItemRender::itemBuy_clickHandler}),
+                  {.name = "itemBuy", .frame = {474, 82}});
     ItemModelLocator::getInstance().randChgFlag.watch({this, &BagItemRender::showUsability});
 }
 

@@ -15,9 +15,9 @@ void puthelpcard::createChildren() {
     helpnum_ = frame->add(Theme::label({}, Theme::title.sized(26)), {.name = "helpnum", .frame = {328, 94, 246}});
     frame->add(Theme::panel(Theme::Panel::Paper), {.frame = {322, 150, 258, 290}});
     textdesc_ = frame->add(Theme::paragraph({}, Theme::ink), {.name = "textdesc", .frame = {338, 168, 226, 256}});
-    frame->add(Theme::button(tr("common.cancel"), {this, &puthelpcard::hide}), {.name = "getoff", .frame = {80, 484}});
+    frame->add(Theme::button(tr("common.cancel"), {this, &puthelpcard::hide}), {.name = "getoff", .frame = {328, 484}});
     frame->add(Theme::button(tr("CardUpgrade.putIn"), {this, &puthelpcard::putIn}, Theme::Tint::Brass),
-               {.name = "putinto", .frame = {328, 484}});
+               {.name = "putinto", .frame = {80, 484}});
     mediator_.initialized(this);
 }
 

@@ -37,7 +37,8 @@ void ClimbRewardRender::createChildren() {
     add(Theme::panel(Theme::Panel::Inset), {.frame = {20, 24, 122, 122}});
     bg = add<DownloadImage>({.name = "bg", .frame = {27, 31, 108, 108}});
     rewardName = add(Theme::label({}, Theme::heading), {.name = "rewardName", .frame = {160, 22, 440}});
-    quality = add<FormItem>({.name = "quality", .frame = {160, 68}}, tr("Climb.quality"));
+    add(Theme::panel(Theme::Panel::Inset), {.frame = {156, 63, 300, 40}});
+    quality = add<FormItem>({.name = "quality", .frame = {168, 68}}, tr("Climb.quality"));
     number = add<FormItem>({.name = "number", .frame = {380, 68}}, tr("Climb.count"));
     for (FormItem* pair : {quality, number}) {
         pair->setStylekind(Style::SHOW_STYLEKIND_BASETEXT);

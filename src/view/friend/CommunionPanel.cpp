@@ -31,7 +31,7 @@ void CommunionPanel::createChildren() {
               Theme::button(tr("friend.seeLineup"), {this, &CommunionPanel::seeLineup}));
     addAction("btnDeleteFriend", 450, "cutlass",
               Theme::button(tr("friend.deleteCaption"), {this, &CommunionPanel::askToDelete}, Tint::Red));
-    frame->add(Theme::button(tr("friend.close"), onClose, Tint::Blue), {.name = "btnClose2", .frame = {160, 556}});
+    frame->add(Theme::button(tr("friend.close"), onClose), {.name = "btnClose2", .frame = {160, 556}});
 }
 
 void CommunionPanel::refresh(const Shared<FriendInfo>& data) {

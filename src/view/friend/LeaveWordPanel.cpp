@@ -28,6 +28,7 @@ void LeaveWordPanel::createChildren() {
     constexpr Box left{96, BUTTON_Y};
     constexpr Box right{344, BUTTON_Y};
 
+    add(Theme::mask(), {.touchable = false});
     add(Theme::panel(Theme::Panel::Dialog), {.frame = {16, 36, 608, 814}});
     add(Theme::divider(), {.frame = {44, 96, 552}});
     txtCaption1 = add(Theme::label({}, Theme::title), {.name = "txtCaption1", .frame = caption});
@@ -48,7 +49,7 @@ void LeaveWordPanel::createChildren() {
                    {.name = "btnSend1", .frame = left});
     btnSend2 = add(Theme::button(tr("friend.sendApplication"), {this, &LeaveWordPanel::sendApplication}, Tint::Brass),
                    {.name = "btnSend2", .frame = left});
-    btnSend3 = add(Theme::button(tr("friend.accept"), {this, [this] { answer(true); }}, Tint::Green),
+    btnSend3 = add(Theme::button(tr("friend.accept"), {this, [this] { answer(true); }}, Tint::Brass),
                    {.name = "btnSend3", .frame = left});
     btnRefuse = add(Theme::button(tr("friend.refuse"), {this, [this] { answer(false); }}, Tint::Red),
                     {.name = "btnRefuse", .frame = right});

@@ -27,7 +27,8 @@ void BagItemUsePanel::createChildren() {
     auto* frame = add(Theme::popUp({}, {624, 556}, dismiss));
     frame->mask->setHeight(Theme::bottomBarArea.y); // The bar stays in reach, and closes this pop-up.
     frame->closeButton->setName("bt_Close");
-    title = frame->add(Theme::picture(), {.name = "title", .frame = {132, 10}});
+    title = frame->add(Theme::picture(), {.name = "title", .frame = {132, 0}});
+    frame->add(Theme::divider(), {.frame = {PopUpFrame::PADDING, PopUpFrame::CONTENT_TOP - 12, 568}});
 
     frame->add(Theme::panel(Theme::Panel::Inset), {.frame = {44, 88, 536, 104}});
     frame->add(Theme::picture("Art('commonAssets/pictogram/hourglass.png')"), {.frame = {84, 102, 76, 76}});
@@ -51,8 +52,7 @@ void BagItemUsePanel::createChildren() {
                          {.name = "itemBuy", .frame = LEFT_BUTTON});
     itemUse = frame->add(Theme::button(tr("shortage.use"), {this, &BagItemUsePanel::use}, Theme::Tint::Brass),
                          {.name = "itemUse", .frame = RIGHT_BUTTON});
-    close = frame->add(Theme::button(tr("shortage.close"), dismiss, Theme::Tint::Red),
-                       {.name = "close", .frame = RIGHT_BUTTON});
+    close = frame->add(Theme::button(tr("shortage.close"), dismiss), {.name = "close", .frame = RIGHT_BUTTON});
 
     mediator_.initialized(this);
 }

@@ -41,6 +41,7 @@ void backToLogin() {
 } // namespace
 
 void GameUILayer::createChildren() {
+    add(Theme::picture("Art('gameAssets/gameUI/noticeStrip.png')"), {.frame = Theme::noticeArea, .touchable = false});
     Bulletin = add<Group>({.name = "Bulletin", .frame = {48, 1}});
     Bulletin->add<BulletinFace>();
     add(Theme::picture("Art('gameAssets/gameUI/bar.png')"), {.frame = Theme::bottomBarArea});

@@ -13,9 +13,9 @@ void QuickBindForm::createChildren() {
     nameInput = frame->add<FormField>({.name = "nameInput", .frame = {44, 208, 492}}, tr("LoginScene.name"));
     passInput = frame->add<FormField>({.name = "passInput", .frame = {44, 286, 492}}, tr("LoginScene.password"),
                                       FormField::Kind::Password);
-    frame->add(Theme::button(tr("quickBind.register"), onRegister_), {.name = "registerBtn", .frame = {64, 388}});
+    frame->add(Theme::button(tr("quickBind.register"), onRegister_), {.name = "registerBtn", .frame = {316, 388}});
     frame->add(Theme::button(tr("quickBind.bind"), {this, &QuickBindForm::bind}, Theme::Tint::Brass),
-               {.name = "bindBtn", .frame = {316, 388}});
+               {.name = "bindBtn", .frame = {64, 388}});
 }
 
 void QuickBindForm::open() {

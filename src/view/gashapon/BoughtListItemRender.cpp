@@ -37,7 +37,8 @@ void BoughtListItemRender::createChildren() {
     bg = add<DownloadImage>({.name = "bg", .frame = {31, 32, 104, 104}});
     bg->addEventListener(MouseEvent::CLICK, this, &BoughtListItemRender::openCard);
     cardName = add(Theme::label({}, Theme::heading), {.name = "cardName", .frame = {156, 18, 350}});
-    quality = add<FormItem>({.name = "quality", .frame = {156, 62}}, tr("MallItem.quality"));
+    add(Theme::panel(Theme::Panel::Inset), {.frame = {156, 60, 146, 40}});
+    quality = add<FormItem>({.name = "quality", .frame = {168, 65}}, tr("MallItem.quality"));
     quality->setStylekind(Style::SHOW_STYLEKIND_BASETEXT);
     attack = addStat(*this, "attack", Theme::Icon::Attack, 158);
     defence = addStat(*this, "defence", Theme::Icon::Armor, 310);

@@ -38,9 +38,8 @@ void CardIdentifyLayer::createChildren() {
     cardlist_ = content_->add<DataGroup>({.name = "cardlist", .frame = {11 - Tile::PLAQUE.x, -Tile::PLAQUE.y}},
                                          Layout::tiled(COLUMNS, COLUMN_PITCH - Tile::SIZE, ROW_PITCH - Tile::SIZE));
     cardlist_->rows<Tile>();
-    more_ =
-        content_->add(Theme::button(tr("common.loadMore"), {this, &CardIdentifyLayer::askForMore}, Theme::Tint::Blue),
-                      {.name = "more", .frame = {120, 0, 400}, .visible = false});
+    more_ = content_->add(Theme::button(tr("common.loadMore"), {this, &CardIdentifyLayer::askForMore}),
+                          {.name = "more", .frame = {120, 0, 400}, .visible = false});
     cardinfopanel_ = add<CardInfoNew>({.name = "cardinfopanel", .visible = false});
     mediator_.initialized(this);
 }

@@ -72,7 +72,7 @@ void InfoItemRender::createChildren() {
         groupAddFriend->add(Theme::label({}, Theme::inkHeading), {.name = "txtAddFriendTitle", .frame = HEADING});
     txtAddFriendContent =
         groupAddFriend->add(Theme::paragraph({}, Theme::ink), {.name = "txtAddFriendContent", .frame = UNDER_HEADING});
-    addAction(groupAddFriend, "btnHandle", tr("info.handle"), {this, &InfoItemRender::answerApplication}, Tint::Green);
+    addAction(groupAddFriend, "btnHandle", tr("info.handle"), {this, &InfoItemRender::answerApplication}, Tint::Brass);
 
     groupLeaveWord = addLayout("groupLeaveWord", "quill", tr("friend.leaveWord"));
     txtLeaveWordTitle = addTitle(groupLeaveWord, "txtLeaveWordTitle");

@@ -21,7 +21,7 @@ void ArrayView::createChildren() {
     heroPICBG = add(Theme::picture("Art('cardAssets/array/noHero.png')"), {.name = "heroPICBG", .frame = heroArea});
     cardpic = add<CardPicNew>({.name = "cardpic", .frame = heroArea, .visible = false});
     equipment = ArrayEquipmentItemRender::addRack(*this);
-    add<CloseButton>({.name = "closeButton", .frame = {570, 34}}, Theme::OnTap{this, [this] { setOpen(false); }});
+    add<CloseButton>({.name = "closeButton", .frame = {576, 36}}, Theme::OnTap{this, [this] { setOpen(false); }});
 
     letTapsThrough(*equipment);
     petlist->addEventListener(ClickPetListEvent::CLICK_PET_LIST, this, &ArrayView::onClickPetList);

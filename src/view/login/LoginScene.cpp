@@ -79,10 +79,10 @@ void LoginScene::createChildren() {
 void LoginScene::createQuickView() {
     quikerLogin = stack->add<Group>({.name = "quikerLogin"});
     quikerLogin->add(Theme::button(tr("LoginScene.quickLogin"), {this, &LoginScene::onQuickLogin}, Theme::Tint::Brass),
-                     {.name = "quickLoginBtn", .frame = {140, 660, 360, 92}});
+                     {.name = "quickLoginBtn", .frame = {140, 684, 360, 88}});
     quikerLogin->add(Theme::button(tr("LoginScene.accountLogin"), {this, &LoginScene::showAccountView}),
-                     {.name = "accountViewBtn", .frame = {140, 768, 174, 72}});
-    quikerLogin->add(Theme::button(tr("LoginScene.register"), &openRegistration), {.frame = {326, 768, 174, 72}});
+                     {.name = "accountViewBtn", .frame = {140, 782, 174, 72}});
+    quikerLogin->add(Theme::button(tr("LoginScene.register"), &openRegistration), {.frame = {326, 782, 174, 72}});
 }
 
 void LoginScene::createAccountView() {
@@ -96,9 +96,8 @@ void LoginScene::createAccountView() {
                      {.name = "forgetPwd", .frame = {44, 184, 492}});
     normalLogin->add(Theme::button(tr("LoginScene.login"), {this, &LoginScene::onAccountLogin}, Theme::Tint::Brass),
                      {.name = "loginBtn", .frame = {44, 224, 492, 76}});
-    returnPlayBtn = normalLogin->add(
-        Theme::smallButton(tr("LoginScene.back"), {this, &LoginScene::showQuickView}, Theme::Tint::Grey),
-        {.name = "returnPlayBtn", .frame = {44, 314, 156}});
+    returnPlayBtn = normalLogin->add(Theme::smallButton(tr("LoginScene.back"), {this, &LoginScene::showQuickView}),
+                                     {.name = "returnPlayBtn", .frame = {44, 314, 156}});
     normalLogin->add(Theme::smallButton(tr("LoginScene.register"), &openRegistration), {.frame = {212, 314, 156}});
     normalLogin->add(Theme::smallButton(tr("LoginScene.manage"), &openAccountPage),
                      {.name = "registerBtn", .frame = {380, 314, 156}});

@@ -37,7 +37,6 @@ void MallLayer::createChildren() {
                                MallType::getString(MallType::PUB)};
     // It gets its scene with the first tab: this screen is made long before it is seen.
     background = add(Theme::picture(), {.frame = Theme::screen});
-    add(Theme::mask(), {.touchable = false, .alpha = 0.8});
     add<PlayerInfoFace>({.frame = Theme::headerArea});
     tabList = add(Theme::tabBar(captions, {this, &MallLayer::showTab}), {.name = "tabList", .frame = {0, 130, 488}});
     add(Theme::pictureButton(QStringLiteral("Art('mallAssets/recharge.png')"), {this, &MallLayer::openRecharge}),

@@ -21,9 +21,9 @@ PopUpFrame* ShopDetail::addWindow(const QString& title, double lineTop, const Ch
     description = window->add<DescriptionLines>(
         {.name = "cardDesc", .frame = {(WIDTH - DescriptionLines::WIDTH) / 2, lineTop + LINE_HEIGHT}});
     auto* buttons = window->add<HGroup>({.frame = {0, buttonsTop, WIDTH}}, 40, HAlign::Center);
-    buttons->add(Theme::button(tr(decline.caption), {this, &ShopDetail::hide}), {.name = decline.name});
     buttons->add(Theme::button(tr(accept.caption), {this, &ShopDetail::accept}, Theme::Tint::Brass),
                  {.name = accept.name});
+    buttons->add(Theme::button(tr(decline.caption), {this, &ShopDetail::hide}), {.name = decline.name});
     return window;
 }
 
@@ -31,8 +31,7 @@ BitmapImage* ShopDetail::addPicture(PopUpFrame& window, QSizeF size) {
     const Box frame{(WIDTH - size.width()) / 2, PICTURE_TOP, size.width(), size.height()};
     auto* picture = window.add<DownloadImage>({.name = "bg", .frame = frame});
     picture->setDefaultSource({});
-    window.add(Theme::picture("Art('mallAssets/pictureFrame.png')"), {.frame = frame.inset(-4)})
-        ->setScale9Rect(QRect(40, 40, 40, 40));
+    window.add(Theme::picture(Skin::embedded("pictureFrame").sliced(40)), {.frame = frame.inset(-4)});
     return picture;
 }
 

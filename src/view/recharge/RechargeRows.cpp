@@ -23,7 +23,7 @@ void RechargeItemRender::createChildren() {
     heap = add(Theme::picture(), {.frame = {26, 11}});
     info = add(Theme::label({}, Theme::heading), {.name = "info", .frame = {146, 22, 326}});
     info2 = add(Theme::label({}, Theme::figure), {.name = "info2", .frame = {146, 66, 326}});
-    add(Theme::smallButton(tr("MallItem.buy"), {this, &RechargeItemRender::buy}, Theme::Tint::Green),
+    add(Theme::smallButton(tr("MallItem.buy"), {this, &RechargeItemRender::buy}, Theme::Tint::Brass),
         {.name = "itemBuy", .frame = {478, 32}});
 }
 

@@ -23,9 +23,9 @@ TombAlert::Dialog TombAlert::addDialog(const char* name, const char* textName, c
     Text* text = frame->add(Theme::paragraph({}, Theme::body.sized(24).centered()),
                             {.name = textName, .frame = {50, 280, 480, 100}});
     frame->add(Theme::button(caption(decline.name), {this, decline.run}, Theme::Tint::Red),
-               {.name = decline.name, .frame = {60, 384, 210}});
+               {.name = decline.name, .frame = {310, 384, 210}});
     frame->add(Theme::button(caption(accept.name), {this, accept.run}, Theme::Tint::Brass),
-               {.name = accept.name, .frame = {310, 384, 210}});
+               {.name = accept.name, .frame = {60, 384, 210}});
     return {frame, text};
 }
 

@@ -32,7 +32,7 @@ void TombTeamMake::createChildren() {
                  {.name = "gotomb", .frame = {340, 778, 240}});
     friendpenel = add<TombUsePanel>({.name = "friendpenel", .visible = false});
     // Above the picker, which has no way out of its own.
-    add<CloseButton>({.name = "close", .frame = {574, 136}}, Theme::OnTap{this, goHome});
+    add<CloseButton>({.name = "close", .frame = {576, 136}}, Theme::OnTap{this, goHome});
     mediator_.initialized(this);
 }
 

@@ -71,7 +71,7 @@ void TreasureLayer::addButtons() {
                {.name = "hint", .frame = {150, 804, 340}, .visible = false});
     btnCompound = add(Theme::button(tr("Treasure.compound"), {this, compound}, Theme::Tint::Brass),
                       {.name = "btnCompound", .frame = MAIN_BUTTON, .visible = false});
-    btnCompleteCompound = add(Theme::button(tr("Treasure.complete"), {this, complete}, Theme::Tint::Green),
+    btnCompleteCompound = add(Theme::button(tr("Treasure.complete"), {this, complete}, Theme::Tint::Brass),
                               {.name = "btnCompleteCompound", .frame = MAIN_BUTTON, .visible = false});
     add(Theme::pictureButton("Art('gameAssets/panel/treasure/truce.png')", avoidWar),
         {.name = "btnTruceFlag", .frame = {515, 704}});

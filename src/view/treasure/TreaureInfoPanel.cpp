@@ -21,7 +21,7 @@ void TreaureInfoPanel::createChildren() {
     treasureDetail = bg->add<TreasureDetail>({.name = "treasureDetail", .frame = {50, 82}});
     pieceNum = bg->add(Theme::label({}, Theme::figure.sized(26).centered()),
                        {.name = "pieceNum", .frame = {50, 654, TreasureDetail::WIDTH}});
-    bg->add(Theme::button(tr("Treasure.plunder"), {this, &TreaureInfoPanel::plunder}, Theme::Tint::Brass),
+    bg->add(Theme::button(tr("Treasure.plunder"), {this, &TreaureInfoPanel::plunder}, Theme::Tint::Red),
             {.name = "btnBattle2", .frame = {54, 702}});
     bg->add(Theme::button(tr("Treasure.close"), onClose), {.name = "btnClose2", .frame = {286, 702}});
     plunderPanel = add<PlunderPanel>({.name = "plunderPanel", .visible = false});

@@ -22,7 +22,7 @@ void ShareWeiItem::createChildren() {
     bindButton_ =
         add(Theme::button(tr("weibo.bind"), onBind, Theme::Tint::Brass), {.name = "bind", .frame = bindFrame});
     changeBindButton_ = add(Theme::button(tr("weibo.changeBind"), onBind), {.name = "changeBind", .frame = bindFrame});
-    shareButton_ = add(Theme::button(tr("weibo.share"), {this, &ShareWeiItem::share}, Theme::Tint::Green),
+    shareButton_ = add(Theme::button(tr("weibo.share"), {this, &ShareWeiItem::share}),
                        {.name = "share", .frame = {230, 82, 200, 57}});
     rewardButton_ = add(Theme::pictureButton(QString("Art('commonAssets/领奖.png')"), {this, &ShareWeiItem::claim}),
                         {.name = "reward", .frame = {440, 82}});

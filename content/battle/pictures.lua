@@ -59,12 +59,12 @@ battleArt("touchToFight.png", 440, 80, ellipse(220, 40, 220, 38, radial("#000000
 --- One side's sea, with its ship where the intro's clip leaves it.
 local function side(half, weather, horizon, waterline, ship, colour)
     local view = seascape(weather, 640, 960, horizon, "versus")
-    return within(polygon(half, "#fff"), view:sky(), view:sea(), ship, view:swell(waterline, 20, 150), view:air(),
-        rect(0, 0, 640, 960, colour))
+    return within(polygon(half, "#fff"), fx({ tint = colour }, view:sky(), view:sea()), ship,
+        fx({ tint = colour }, view:swell(waterline, 20, 150)), view:air())
 end
 
-battleArt("versus.jpg", 640, 960, side(trim.enemyHalf, "blaze", 280, 362, trim.enemyShip, "#60081050"),
-    side(trim.ownHalf, "day", 780, 910, trim.ownShip, "#06286a80"), trim.rift(0.9), kit.vignette(640, 960))
+battleArt("versus.jpg", 640, 960, side(trim.enemyHalf, "blaze", 280, 362, trim.enemyShip, "#80081030"),
+    side(trim.ownHalf, "day", 780, 910, trim.ownShip, "#062a7890"), trim.rift(0.9), kit.vignette(640, 960))
 
 battleArt("photoFrame.png", 430, 538,
     fx({ shadow = { "#000000c0", 7, 0, 4 } }, kit.frame(16, 16, 398, 506, { width = 12, r = 12 })),

@@ -1,7 +1,8 @@
 -- What frames every screen: the notice strip, the player's header and the bottom bar.
 
 local kit = require "kit"
-local C = kit.colour
+local mounts = require "illustration.mounts"
+local officers = require "illustration.officers"
 
 local function beam(y, h)
     return fx({ grain = { 0.08, 90, 3 } }, rect(0, y, 640, h, linear("#1d4a70", "#0f2c4a 0.55", "#0a2038")))
@@ -22,7 +23,7 @@ art("gameAssets/gameUI/noticeStrip.png", 640, 30, noticeStrip)
 
 art("gameAssets/panel/main/header.png", 640, 130,
     beam(28, 99), noticeStrip, brassEdge(125),
-    kit.medallion(55, 74, 43, C.teal), within(circle(55, 74, 36, "#fff"), kit.icon("captain", 55, 78, 76)),
+    mounts.cameo(55, 74, 43, officers.captain()),
     kit.panel(12, 97, 86, 30, { colour = "#7a1e16", r = 14, width = 2.5 }),
     figureWell(292, 39, "coin"), figureWell(292, 82, "gem"), figureWell(466, 39, "bolt"), figureWell(466, 82, "flame"))
 

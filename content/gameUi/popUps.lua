@@ -1,12 +1,13 @@
 -- The pop-ups that lie over every screen.
 
 local kit = require "kit"
+local mounts = require "illustration.mounts"
+local officers = require "illustration.officers"
 local C = kit.colour
 
 local function main(name, ...) art("gameAssets/panel/main/" .. name .. ".png", ...) end
 
-main("captain", 160, 160, kit.medallion(80, 79, 74, C.teal), kit.ropeRing(80, 79, 61, 5),
-    kit.icon("captain", 80, 78, 108))
+main("captain", 160, 160, mounts.cameo(80, 79, 74, officers.captain()))
 
 for title, pictogram in pairs { ["精力值不足"] = "bolt", ["杀气值不足"] = "flame", ["免战状态"] = "shield" } do
     art("mallAssets/" .. title .. ".png", 360, 72, kit.icon(pictogram, 160 - textWidth(title, 30) / 2 + 12, 35, 42),

@@ -2,6 +2,7 @@
 -- the square of it that tells the subject at a glance.
 
 local brush = require "illustration.brush"
+local kit = require "kit"
 local objects = require "illustration.objects"
 local seascape = require "illustration.seascape"
 
@@ -43,6 +44,13 @@ function mounts.showpiece(quality, seed, object)
         end),
         times(quality * 4, function() return brush.sparkle(random(20, 400), random(20, 440), random(3, 9), colour) end),
         fx({ shadow = { "#000000b0", 10, 6, 12 } }, place({ x = x, y = y, scale = 1.12 }, object))) }
+end
+
+--- A figure's head in a round brass frame.
+function mounts.cameo(x, y, r, figure)
+    return { kit.medallion(x, y, r), within(circle(x, y, r * 0.87 - 1, "#000"),
+        circle(x, y, r, radial { y = 0.4, "#b8f0f0", "#1c8ca8" }),
+        place({ x = x - r * 0.02, y = y - r * 0.07, scale = r / 158 }, figure)) }
 end
 
 local function rim(width, height, radius, weight, quality)

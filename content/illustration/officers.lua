@@ -36,6 +36,16 @@ local function gourd()
         line(-14, -11, 14, -11, pen("#c8322a", 5)), text("药", 0, 12, 26, { "#7a1c14", font = "serif" }) }
 end
 
+--- The player, who is on no card.
+function officers.captain()
+    local hair = "#6a3c22"
+    return portrait { face = "lean", skin = FAIR, hair = hair, eyes = "#2f8fb8", eyeOpening = 10, frown = 4, brow = 5,
+        mouth = "smile", tilt = -3, rim = "#fff6d0", neck = 27,
+        hairBehind = wear.longHair(hair, 70), fringe = wear.fringe("tousled", hair),
+        hat = { wear.plume(46, -96, 38, "#f6f1e4"), wear.tricorne("#1c3466", GOLD, star(0, 0, 20, 7, 4, GOLD)) },
+        clothes = wear.coat(1, { colour = "#24509c", facing = "#efe7d4", epaulettes = true }) }
+end
+
 function officers.deckhand()
     local hair = "#c9772e"
     return portrait { face = "young", skin = FAIR, hair = hair, eyes = "#3a8fd6", eyeOpening = 12, brow = 3,

@@ -15,10 +15,27 @@ local scenes = {}
 
 local function sized(x, y, scale, ...) return place({ x = x, y = y, scale = scale }, ...) end
 
+--- What stands on the waterline `y`, mirrored in rippling water for `depth` below it.
+local function reflection(y, depth, drawing)
+    local random = seeded(y)
+    local ripples = times(depth / 4, function(i)
+        return rect(0, y + i * 4 - 4, WIDTH, random(2, 4), alpha("#000", 0.55 * (1 - i * 4 / depth)))
+    end)
+    return within(ripples, blur(2, place({ y = 2 * y, scaleY = -1 }, drawing)))
+end
+
+local function gull(x, y, scale, tilt)
+    return place({ x = x, y = y, scale = scale, rotate = tilt }, fx({ outline = { "#27496b", 0.8 } },
+        mirrored(0, painted(path("M0 2Q12-16 24-13Q34-11 44-2Q26-7 18-3Q8 2 0 8Z", "#fff"), rect(33, -16, 14, 18, "#39424f"))),
+        ellipse(0, 4, 4.5, 6, "#fff"), polygon({ -2, 7, 2, 7, 0, 12 }, "#f0a030")))
+end
+
 --- A ship at rest on calm water, in the colour of the air.
 local function moored(x, y, scale, air, ship)
-    return { ellipse(x, y + 14 * scale, 190 * scale, 34 * scale, radial("#06122890", "#06122800")),
-        fx({ tint = air, mask = rect(0, 0, WIDTH, y + 6 * scale, "#000") }, sized(x, y, scale, ship)),
+    local waterline = y + 6 * scale
+    local vessel = fx({ tint = air, mask = rect(0, 0, WIDTH, waterline, "#000") }, sized(x, y, scale, ship))
+    return { ellipse(x, y + 14 * scale, 190 * scale, 34 * scale, radial("#06122870", "#06122800")),
+        reflection(waterline, 190 * scale, vessel), vessel,
         sized(x, y, scale, times(7, function(i) return leaf(i * 42 - 200, 6 + i % 2 * 5, i * 42 - 130, 6 + i % 2 * 5,
             4, 2, "#ffffff80") end)) }
 end
@@ -55,26 +72,32 @@ end
 local function port(weather, air, ship)
     local view = seascape(weather, WIDTH, HEIGHT, 500, "harbour")
     view.sun, view.lightX = { 0.68, view.sun[2] }, WIDTH * 0.68
+    local shore, beacon = town(548, air), fx({ tint = air }, sized(580, 520, 0.8, lighthouse("#ffe9a8")))
     return { view:sky(), view:land(120, 470, 70, 4, 0.4), view:sea(),
         convoy(view, mix("#2c3560", view.haze, 0.35), { { 500, 0.1 } }),
-        town(548, air), blur(3, times(16, function(i) return leaf(i * 21 - 30, 574 + i % 4 * 12, i * 21 + 14,
-            574 + i % 4 * 12, 4, 0, "#ffd98a70") end)),
-        fx({ tint = air }, sized(580, 520, 0.8, lighthouse("#ffe9a8"))),
+        reflection(564, 130, shore), shore,
+        reflection(555, 130, beacon), beacon,
         moored(362, 646, 0.82, air, ship), pier(836), view:air() }
 end
 
 --- The harbour with all that matters between the home screen's menus.
 function scenes.homePort()
     local view = seascape("day", WIDTH, HEIGHT, 450, "home")
-    view.sun, view.lightX = { 0.43, 0.7 }, WIDTH * 0.43
-    view.seaColours = { "#58cfd8", "#06407c" }
+    view.sun, view.lightX = { 0.43, 0.3 }, WIDTH * 0.43
+    view.skyColours = { "#0f58b8", "#2488e0", "#3fa4ec", "#7cc8f4", "#e2f4f6" }
+    view.seaColours = { "#3fd0d4", "#04387c" }
+    local shore = { sized(0, 490, 0.74, town(0, "#9fd0f008")), buildings.palm(250, 486, 0.5) }
+    local beacon = sized(592, 476, 0.5, lighthouse())
     return { view:sky(), view:land(150, 520, 62, 4, 0.4), view:sea(),
-        convoy(view, mix("#2c5580", view.haze, 0.35), { { 516, 0.1 } }),
-        sized(0, 490, 0.78, town(0, "#9fd0f010")), sized(592, 476, 0.5, lighthouse("#ffe9a8")),
-        moored(384, 610, 0.8, "#fff0d008", ships.fleet.daybreak()), view:swell(720, 14, 130), view:air() }
+        reflection(502, 90, shore), shore, reflection(498, 80, beacon), beacon,
+        moored(170, 534, 0.2, "#9fd0f018", ships.fleet.greenfinch()),
+        moored(70, 590, 0.27, "#9fd0f008", ships.fleet.petrel()),
+        moored(388, 596, 0.86, "#fff0d008", ships.fleet.daybreak()),
+        gull(214, 296, 0.7, -12), gull(274, 268, 0.45, 10), gull(166, 262, 0.36, -4),
+        view:swell(720, 14, 130), view:air() }
 end
 
-function scenes.harbour() return port("dawn", "#7a5a9024", ships.fleet.daybreak()) end
+function scenes.harbour() return port("dawn", "#ff9a5014", ships.fleet.daybreak()) end
 function scenes.nightHarbour() return port("night", "#141c5860", ships.fleet.redDragon()) end
 
 --- Water from edge to edge; `subject(view)` is what sails on it.

@@ -12,7 +12,7 @@ art("taskAssets/worldButton.png", 176, 62, kit.button(0, 0, 176, 62, "#b9791c"),
 --- It lies over the row's panorama, which shows through from the top down to 196.
 local function rowFrame(name, cloth, rim)
     art("taskAssets/" .. name .. ".png", 623, 340,
-        rect(6, 6, 611, 64, linear(alpha(C.abyss, 0.8), alpha(C.abyss, 0.45) .. " 0.6", alpha(C.abyss, 0))),
+        rect(6, 6, 611, 60, linear("#06285ad0", "#06285a70 0.6", "#06285a00")),
         fx({ shadow = { "#000000a0", 4, 0, -2 } }, kit.parchment(4, 192, 615, 144, 4)),
         fade(0.1, within(rect(8, 196, 607, 136, "#000"), kit.rose(530, 262, 110, C.umber))),
         rect(4, 190, 615, 4, kit.paint.brass), kit.well(18, 276, 424, 50, 14),

@@ -15,7 +15,7 @@ local function facingLeft(...) return place({ scaleX = -1 }, ...) end
 
 --- What differs from one city's waters to the next, by their weather.
 local WATERS = {
-    dawn = { ship = fleet.daybreak, boat = fleet.petrel, air = "#7a5a9020", rock = "#6f8a6a", palms = true },
+    dawn = { ship = fleet.daybreak, boat = fleet.petrel, air = "#ffb06010", rock = "#5f9a62", palms = true },
     tropic = { ship = fleet.tortoise, boat = fleet.greenfinch, air = "#ffffff00", rock = "#4f9a5c", palms = true },
     mist = { ship = fleet.daybreak, boat = fleet.greenfinch, air = "#86b8a048", rock = "#56706c", lair = "haunted" },
     aurora = { ship = fleet.frostfang, boat = fleet.petrel, air = "#10306050", rock = "#7fa8cc", cap = "#f2fbff" },

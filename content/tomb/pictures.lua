@@ -135,7 +135,7 @@ porthole("tombAssets/hoard.png", 500, 284, "#168098", ruins(500, 284, "#168098")
 -- The guardian is only a shadow, whoever it is. The two names are written on the band at the foot.
 porthole("tombAssets/versus.png", 608, 286, "#1c6ca8",
     within(polygon({ 340, 0, 608, 0, 608, 286, 268, 286 }, "#000"), water(608, 286, "#8a2c34")),
-    sized(146, 122, 0.72, officers.admiral()),
+    sized(146, 122, 0.72, officers.captain()),
     fx({ tint = "#16060ee8", glow = { "#ff7040", 10, 0, 0, 1 } }, sized(462, 122, 0.72, monsters.deadCaptain())),
     kit.title("?", 462, 128, 96, { kit.lettering("#ff7040") }),
     fx({ glow = { "#ffc860", 6, 0, 0, 2 } }, line(340, 0, 268, 286, pen("#fff3c8", 4))),

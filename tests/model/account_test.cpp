@@ -1,8 +1,12 @@
 #include "framework/managers/CookieManager.h"
 #include "model/config/IOSAccountModelLocator.h"
 #include "model/ids/StoreKeyType.h"
+#include "platform/core/Diagnostics.h"
 #include "platform/io/Keyring.h"
+#include "tests/support/Mishaps.h"
+#include "tests/support/TemporaryDevice.h"
 
+#include <QDir>
 #include <gmock/gmock.h>
 
 namespace brisko {
@@ -56,7 +60,42 @@ TEST_F(Account, WithoutAKeyringNoAccountStaysSaved) {
     EXPECT_EQ(model.accountPassword.get(), "secret");
 }
 
+TEST_F(Account, IsTheOldOrTheNewOneWhereverASaveBreaksOff) {
+    using test::AtTheLimit;
+    setDebugConsole({unowned, [](const QString&) {}});
+    for (const AtTheLimit outcome : {AtTheLimit::WriteFails, AtTheLimit::ProcessIsKilled}) {
+        QStringList found;
+        // The password fits from the first size on, the record only into the last ones.
+        for (int room = 10; room < 60; room += 10) {
+            signInRemembering("ann", "old");
+            const bool survived = test::survives([&] {
+                test::limitFileSize(room, outcome);
+                signInRemembering("bob", "new");
+            });
+            model.accountName = model.accountPassword = QString();
+            model.getIosAccountCookies();
+            found << model.accountName.get() + ':' + model.accountPassword.get();
+            EXPECT_EQ(survived, outcome == AtTheLimit::WriteFails || found.back() == "bob:new");
+        }
+        found.removeDuplicates();
+        EXPECT_EQ(found, (QStringList{"ann:old", "bob:new"}));
+    }
+}
+
+TEST_F(Account, SigningInAgainOnAFullDiskKeepsIt) {
+    signInRemembering("ann", "secret");
+    EXPECT_TRUE(test::survives([&] {
+        test::limitFileSize(0, test::AtTheLimit::WriteFails);
+        signInRemembering("ann", "secret");
+    }));
+    model.accountPassword = QString();
+    model.getIosAccountCookies();
+    EXPECT_EQ(model.accountPassword.get(), "secret");
+}
+
 TEST_F(Account, OnlyATokenSignInForgetsTheSavedAccount) {
+    const test::TemporaryDevice device;
+    signInRemembering("earlier", "secret");
     signInRemembering("ann", "secret");
     model.rememberNamePass = false;
     model.rememberCookie("bob", "other", true, "token");
@@ -65,7 +104,7 @@ TEST_F(Account, OnlyATokenSignInForgetsTheSavedAccount) {
     model.rememberCookie({}, {}, true, "token");
     EXPECT_EQ(model.iosLoginToken, "token");
     EXPECT_FALSE(CookieManager::isExsitAlready(accountStore));
-    EXPECT_FALSE(Keyring::current().read(accountStore));
+    EXPECT_TRUE(QDir(device.path() + "/keyring").isEmpty());
 }
 
 TEST_F(Account, SwitchesAreStoredAndTheSoundOnesApplied) {

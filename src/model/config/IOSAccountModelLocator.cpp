@@ -9,6 +9,25 @@
 #include <QVersionNumber>
 
 namespace brisko {
+namespace {
+
+/// Each account has a keyring entry of its own, so a save that breaks off cannot pair one's name with another's
+/// password.
+QString keyringEntry(const QString& name) {
+    return QString(StoreKeyType::IOS_LOGIN_ACCOUNT) + ':' + name;
+}
+
+std::optional<QString> savedEntry() {
+    const auto record = CookieManager::find(StoreKeyType::IOS_LOGIN_ACCOUNT);
+    return record ? std::optional(keyringEntry(record->value("username").toString())) : std::nullopt;
+}
+
+void dropUnlessSaved(const std::optional<QString>& entry) {
+    if (entry && entry != savedEntry())
+        Keyring::current().remove(*entry);
+}
+
+} // namespace
 
 void IOSAccountModelLocator::initIosCookies() {
     getIosLoginTypeCookie();
@@ -38,24 +57,28 @@ void IOSAccountModelLocator::getIosAccountCookies() {
     // Earlier versions kept the password in the record; the next save drops it from there.
     const QJsonValue inClear = record->value("passwordValue");
     accountPassword =
-        inClear.isString() ? inClear.toString() : Keyring::current().read(StoreKeyType::IOS_LOGIN_ACCOUNT).value_or("");
+        inClear.isString() ? inClear.toString() : Keyring::current().read(keyringEntry(accountName)).value_or("");
 }
 
 void IOSAccountModelLocator::setIosAccountCookies(const QString& name, const QString& password, bool isBind) {
-    if (!Keyring::current().write(StoreKeyType::IOS_LOGIN_ACCOUNT, password)) {
+    const std::optional<QString> earlier = savedEntry();
+    const QString entry = keyringEntry(name);
+    const bool isKept = earlier == entry && Keyring::current().read(entry) == password;
+    if (!isKept && !Keyring::current().write(entry, password)) {
         Logger::getLogger("IOSAccountModelLocator").info("no keyring on this device: the account is not remembered");
         // An earlier record would sign the wrong account in at the next start.
         removeIosAccountCookies();
         return;
     }
     CookieManager::sync(StoreKeyType::IOS_LOGIN_ACCOUNT, {{"username", name}, {"isBindAccount", isBind}});
+    dropUnlessSaved(earlier);
+    dropUnlessSaved(entry);
 }
 
 void IOSAccountModelLocator::removeIosAccountCookies() {
-    if (!CookieManager::isExsitAlready(StoreKeyType::IOS_LOGIN_ACCOUNT))
-        return;
+    const std::optional<QString> entry = savedEntry();
     CookieManager::remove(StoreKeyType::IOS_LOGIN_ACCOUNT);
-    Keyring::current().remove(StoreKeyType::IOS_LOGIN_ACCOUNT);
+    dropUnlessSaved(entry);
 }
 
 void IOSAccountModelLocator::getIosLoginTypeCookie() {

@@ -18,7 +18,8 @@ std::optional<QString> writeWholeFile(const QString& path, const QByteArray& byt
     if (!QFileInfo(path).dir().mkpath("."))
         return "The folder cannot be made";
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // commit() does not notice when its own flush meets a full disk, and would put the stump in place.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         return file.errorString();
     return std::nullopt;
 }

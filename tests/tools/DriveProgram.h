@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/io/Json.h"
+#include "platform/io/WholeFile.h"
+#include "tests/support/BuildFolders.h"
+#include "tests/support/sandbox/TestSandbox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace brisko {
+
+inline constexpr int ANSWER_LIMIT_MS = 120'000;
+constexpr int LONGEST_WAIT_SECONDS = 100;
+
+/// The first node of a tree whose `field` has that value; empty when there is none.
+inline QJsonObject nodeWith(const QJsonObject& node, const QString& field, const QString& value) {
+    if (node[field] == value)
+        return node;
+    for (const QJsonValue& child : node["children"].toArray())
+        if (const QJsonObject found = nodeWith(child.toObject(), field, value); !found.isEmpty())
+            return found;
+    return {};
+}
+
+/// The program itself, through its pipes, on a bundle that names the test's sandbox.
+class DriveProgram : public testing::Test {
+protected:
+    DriveProgram() {
+        const QByteArray descriptor = "<application><operatorHost>" + server.host().toUtf8() +
+                                      "</operatorHost><device kind='ios'/></application>";
+        EXPECT_FALSE(writeWholeFile(work.filePath("bundle/application.xml"), descriptor));
+        for (const QFileInfo& entry : QDir(test::bundleFolder()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            QFile::link(entry.filePath(), work.filePath("bundle/" + entry.fileName())); // Replaces nothing.
+        driver.setStandardErrorFile(work.filePath("errors"));
+        qputenv("ASAN_OPTIONS", "detect_leaks=0"); // It lacks the tests' list of what Qt keeps until the end.
+    }
+
+    void start() {
+        driver.start(QCoreApplication::applicationDirPath() + "/brisko-drive",
+                     {work.filePath("bundle"), work.filePath("data")});
+    }
+
+    /// The program gives a request only so long, which a busy machine may exceed.
+    void waitFor(const QString& className) {
+        for (int second = 0; second < LONGEST_WAIT_SECONDS; ++second) {
+            run({"wait 1000"});
+            if (!shown("class", className).isEmpty())
+                return;
+        }
+        throw std::runtime_error(className.toStdString() + " is not shown\n" + errors());
+    }
+
+    void finish() {
+        driver.closeWriteChannel();
+        ASSERT_TRUE(driver.waitForFinished(ANSWER_LIMIT_MS));
+        EXPECT_EQ(driver.readAll(), "");
+        EXPECT_TRUE(driver.exitStatus() == QProcess::NormalExit && driver.exitCode() == 0) << errors();
+    }
+
+    QJsonObject ask(const QString& command) {
+        driver.write(command.toUtf8() + '\n');
+        while (!driver.canReadLine())
+            if (!driver.waitForReadyRead(ANSWER_LIMIT_MS))
+                throw std::runtime_error("no answer to " + command.toStdString() + '\n' + errors());
+        return Json::parse(driver.readLine()).toObject();
+    }
+
+    void run(const QStringList& commands) {
+        for (const QString& command : commands) {
+            const QJsonObject answer = ask(command);
+            EXPECT_EQ(answer["ok"], true) << (command + ": " + answer["error"].toString()).toStdString();
+        }
+    }
+
+    QJsonObject shown(const QString& field, const QString& value) {
+        return nodeWith(ask("tree")["tree"].toObject(), field, value);
+    }
+
+    std::string errors() const { return readWholeFile(work.filePath("errors")).value_or("").toStdString(); }
+
+    test::TestSandbox server;
+    QTemporaryDir work;
+    QProcess driver;
+};
+
+} // namespace brisko

@@ -90,7 +90,6 @@ TEST_F(Transport, CompressionCoversSingleRequestsAndRepliesButNotABatch) {
 
     const QByteArray frames = hex("0004 0001 0005 0002 61");
     EXPECT_THAT(reply(Zlib::compress(frames)), ElementsAre("one:", "two:a"));
-    EXPECT_THAT(reply(frames), ElementsAre());
 }
 
 TEST_F(Transport, ABodyTooLongForItsLengthIsRefused) {
@@ -119,6 +118,21 @@ TEST_F(Transport, DamagedRepliesDeliverWhatIsSound) {
         EXPECT_EQ(reply(hex(bytes)), expected) << bytes;
     EXPECT_THAT(log, Contains("HTTPSERVICE: completeHandler  buffer.length <4"));
     EXPECT_THAT(log, Contains("HTTPSERVICE:msg len < 4,cmd id = ,7"));
+}
+
+TEST_F(Transport, ABrokenOrEndlessStreamIsDroppedWithALogLine) {
+    HTTPService::setCompress(true);
+    const QByteArray frame = hex("0004 0001");
+    const QByteArray sound = Zlib::compress(frame);
+    const QByteArray endless = Zlib::compress(frame.repeated(Zlib::defaultInflationLimit / frame.size() + 1));
+    for (const QByteArray& stream : {frame, sound.chopped(1), sound.chopped(1) + 'x', endless})
+        EXPECT_THAT(reply(stream), ElementsAre());
+    EXPECT_EQ(log.filter("reply dropped").size(), 4);
+}
+
+TEST_F(Transport, AFloodOfFramesIsCutOff) {
+    EXPECT_EQ(reply(hex("0004 0001").repeated(100'000)).size(), 1000);
+    EXPECT_EQ(log.filter("too many frames").size(), 1);
 }
 
 TEST_F(Transport, AnErrorInADecoderEndsOnlyItsReply) {

@@ -11,6 +11,9 @@ namespace brisko {
 
 namespace {
 
+/// Far more than any reply needs. A few compressed kilobytes can hold millions, each of which may open an alert.
+constexpr int mostFramesInAReply = 1000;
+
 const QString plainRule(38, u'+');
 const QString zlibRule(38, u'-');
 
@@ -116,7 +119,11 @@ void HTTPService::handleResponse(const HttpResponse& response) {
 }
 
 void HTTPService::handleFrames(ByteArray reply) {
-    while (reply.bytesAvailable() >= HEADER_LENGTH) {
+    for (int handled = 0; reply.bytesAvailable() >= HEADER_LENGTH; ++handled) {
+        if (handled == mostFramesInAReply) {
+            logger().error("too many frames in one reply, the rest is dropped");
+            return;
+        }
         const int length = reply.readShort();
         const int commandId = reply.readShort();
         if (length < HEADER_LENGTH) {

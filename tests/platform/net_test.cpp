@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/TcpSocket.h"
 #include "platform/time/MainLoop.h"
+#include "tests/support/CannedServer.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -9,26 +10,7 @@
 namespace brisko {
 namespace {
 
-/// Gives the same bytes to everyone whose request ends with `ending`, then hangs up.
-class CannedServer : public QTcpServer {
-public:
-    explicit CannedServer(const QByteArray& reply, const QByteArray& ending = "\r\n\r\n") {
-        EXPECT_TRUE(listen(QHostAddress::LocalHost));
-        connect(this, &QTcpServer::newConnection, [=, this] {
-            QTcpSocket* peer = nextPendingConnection();
-            connect(peer, &QTcpSocket::readyRead, [=, this] {
-                if ((heard += peer->readAll()).endsWith(ending)) {
-                    peer->write(reply);
-                    peer->disconnectFromHost();
-                }
-            });
-        });
-    }
-
-    QString url() const { return "http://127.0.0.1:" + QString::number(serverPort()) + "/a?password=secret"; }
-
-    QByteArray heard;
-};
+using test::CannedServer;
 
 HttpResponse fetch(const HttpRequest& request, const HttpClient::Progress& progress = {}) {
     std::vector<HttpResponse> responses;

@@ -22,12 +22,14 @@ protected:
         receiveBytes(id, body);
         return droppedReplies > before;
     }
+
+    test::Filling plain;
 };
 
 TEST_F(Decoders, EveryReplyIsTakenWholeAndDroppedWhenCutAnywhere) {
-    const auto bodies = test::sampleReplies();
-    EXPECT_EQ(decoders.size(), bodies.size());
-    for (const auto& [id, body] : bodies) {
+    EXPECT_EQ(decoders.size(), test::replyIds().size());
+    for (const int id : test::replyIds()) {
+        const QByteArray body = test::sampleReply(id, plain);
         EXPECT_FALSE(drops(id, body)) << id;
         for (qsizetype length = 0; length < body.size(); ++length)
             ASSERT_TRUE(drops(id, body.first(length))) << id << " cut to " << length;
@@ -36,9 +38,9 @@ TEST_F(Decoders, EveryReplyIsTakenWholeAndDroppedWhenCutAnywhere) {
 
 TEST_F(Decoders, SurviveDamagedAndRandomBodies) {
     std::mt19937 random(1);
-    for (auto [id, body] : test::sampleReplies()) {
+    for (const int id : test::replyIds()) {
         // The damage builds up from one byte to noise; the padding lets larger counts and lengths succeed.
-        body += QByteArray(64, 0);
+        QByteArray body = test::sampleReply(id, plain) + QByteArray(64, 0);
         for (int round = 0; round < 30; ++round) {
             for (int bytes = 0; bytes <= round / 4; ++bytes)
                 body[random() % body.size()] = static_cast<char>(random());

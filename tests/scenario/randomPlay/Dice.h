@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QtGlobal>
 #include <iterator>
 #include <random>
 
 namespace brisko::test {
+
+/// The seed or the length of a run, which the environment may set.
+inline int setting(const char* variable, int otherwise) {
+    return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariableIntValue(variable) : otherwise;
+}
 
 /// Chance apart from the game's own. The same seed gives the same throws with any standard library.
 class Dice {
@@ -19,6 +25,13 @@ public:
     template <class Choices>
     auto pick(const Choices& choices) {
         return choices[below(int(std::size(choices)))];
+    }
+
+    template <class List>
+    List shuffled(List list) {
+        for (int left = int(std::size(list)); left > 1; --left)
+            std::swap(list[left - 1], list[below(left)]);
+        return list;
     }
 
 private:

@@ -19,10 +19,6 @@ using Weather = UnreliableNetwork::Weather;
 constexpr int SHORT_RUN = 300;
 constexpr int MOST_STEPS_HOME = 400;
 
-int setting(const char* variable, int otherwise) {
-    return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariableIntValue(variable) : otherwise;
-}
-
 void refill(sandbox::Call& call) {
     sandbox::Role& role = call.role();
     role.gold = std::max(role.gold, 500'000);

@@ -27,6 +27,7 @@ constexpr int TAPS = 30;
 /// The sanitizers take most of it.
 constexpr long MEMORY_LIMIT_KB = 2'000'000;
 
+/// Changing scenes is slow, so these are sent less often.
 const std::vector<int> LEAVING_THE_WORLD{MessageType::GC_ROLE_LIST,
                                          MessageType::GC_LOGIN_INVALID,
                                          MessageType::GC_PLAY_BATTLE_REPORT,
@@ -64,7 +65,7 @@ protected:
     /// Lets up to `longest` pass, and sometimes paints.
     void play(Milliseconds longest) {
         wait(34 + mischief.below(longest));
-        if (mischief.oneIn(4))
+        if (mischief.oneIn(6))
             screen_.update();
     }
 
@@ -84,21 +85,23 @@ protected:
             wait(ViewManager::SWITCH_DELAY);
     }
 
-    /// Opens the screen as its button does and taps about, while the sandbox's answers are spoilt.
-    void converse(int view, int taps) {
-        returnTo(view);
+    /// Makes the screen and asks for its contents, as its button does.
+    static void open(int view) {
+        ViewManager::getInstance().getView(view, true);
         if (view == ViewType::CLIMB)
             ClimbCGMessage::CG_ENTER_CLIMB();
         else
             GamefuncCGMessage::CG_CLICK_FUNC(view);
-        for (; taps > 0; --taps) {
+    }
+
+    void tapAbout() {
+        for (int taps = 0; taps < TAPS; ++taps) {
             play(400);
             tapSomething();
         }
     }
 
-    /// Sends every message while the screen is shown; the hidden ones listen too. Changing scenes is slow, so the
-    /// messages that do are sent once, at the end.
+    /// Sends every message that stays in the world while the screen is shown. The hidden ones listen too.
     void flood(int view, int times) {
         std::vector<int> ids;
         for (; times > 0; --times)
@@ -113,8 +116,6 @@ protected:
                 returnTo(view);
             tapSomething();
         }
-        hostile.send(mischief.shuffled(LEAVING_THE_WORLD));
-        play(100);
     }
 
     /// Gives the four messages that carry a report a sound one of that type to start from.
@@ -151,22 +152,30 @@ TEST_F(Hostile, EveryMessageReachesEveryScreen) {
     hostile.spoils = true;
     const std::vector<int> views = ViewManager::getInstance().viewTypes();
     for (const int view : mischief.shuffled(views))
-        converse(view, 1);
+        open(view);
+    wait();
 
     hostile.asksSandbox = false;
     const int times = 1 + bodies / int(views.size() * (replyIds().size() - LEAVING_THE_WORLD.size()));
     for (const int view : mischief.shuffled(views)) {
         learnBattle(mischief.below(BattleType::BOSS_SINGLE_2 + 1));
         flood(view, times);
+        if (times > 1 || view == ViewType::MAIN) {
+            hostile.send(mischief.shuffled(LEAVING_THE_WORLD));
+            play(100);
+        }
     }
 }
 
 TEST_F(Hostile, AScreensOwnRepliesAreSpoiltWhileItIsUsed) {
     enterWorld();
     hostile.spoils = true;
-    do
-        converse(mischief.pick(ViewManager::getInstance().viewTypes()), TAPS);
-    while (hostile.bodiesSent() < bodies && !HasFailure());
+    do {
+        const int view = mischief.pick(ViewManager::getInstance().viewTypes());
+        returnTo(view);
+        open(view);
+        tapAbout();
+    } while (hostile.bodiesSent() < bodies && !HasFailure());
 }
 
 TEST_F(Hostile, ASpoiltBattleComesToAnEnd) {
@@ -191,10 +200,7 @@ TEST_F(Hostile, AStartOnSpoiltFilesEndsInASceneOrAnAlert) {
     hostile.asksSandbox = false;
     launch();
     EXPECT_TRUE(shows("LoginScene") || shows("Alert"));
-    for (int taps = 0; taps < TAPS; ++taps) {
-        tapSomething();
-        play(400);
-    }
+    tapAbout();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "tests/scenario/randomPlay/Monkey.h"
 
 #include "framework/ui/controls/Button.h"
+#include "framework/ui/controls/CheckBox.h"
+#include "framework/ui/controls/RadioButton.h"
 #include "platform/display/HitTest.h"
 #include "platform/display/Stage.h"
 #include "platform/input/Gestures.h"
@@ -15,13 +17,17 @@
 namespace brisko::test {
 namespace {
 
-constexpr double LIKING_FOR_EXITS = 20;
-constexpr int ACTIONS_PER_MOOD = 50;
+constexpr double LIKING_FOR_BUTTONS = 3;
+constexpr double LIKING_FOR_EXITS = 10;
 
 bool isControl(const DisplayObject& object) {
     if (const auto* field = dynamic_cast<const TextField*>(&object))
         return field->editable();
     return object.hasEventListener(MouseEvent::CLICK) || object.hasEventListener(MouseEvent::MOUSE_DOWN);
+}
+
+bool isChoice(const DisplayObject& object) {
+    return dynamic_cast<const CheckBox*>(&object) || dynamic_cast<const RadioButton*>(&object);
 }
 
 bool isExit(const DisplayObject& control) {
@@ -50,8 +56,6 @@ bool shields(const DisplayObject& object) {
 void Monkey::act() {
     if (Keyboard::client() && dice_.oneIn(2))
         return type();
-    if (dice_.oneIn(ACTIONS_PER_MOOD))
-        lingering_ = !lingering_;
     const int percent = dice_.below(100);
     if (percent < 78) {
         tap(aim(controls()));
@@ -75,7 +79,6 @@ void Monkey::act() {
 void Monkey::retreat() {
     if (dice_.oneIn(8))
         return drag();
-    lingering_ = false;
     Controls all = controls();
     for (Control& control : all)
         control.weight = isExit(*control.object) ? LIKING_FOR_EXITS : 1;
@@ -94,30 +97,37 @@ void Monkey::collect(DisplayObject& object, Kind within, Controls& found) {
     // The developer's console is never covered, so aiming at its switch would be all there is to do under a pop-up.
     if (!object.isDrawn() || !object.isInteractive() || object.name() == u"consoleSwitch")
         return;
-    if (lingering_ && object.name() == u"mainFunc")
+    if (lingers && object.name() == u"mainFunc")
         return;
     const auto* sprite = dynamic_cast<const Sprite*>(&object);
-    Kind kind = qHash(object.name(), within * 31 + Kind(&typeid(object)));
+    Kind kind = within * 31 + Kind(&typeid(object));
+    if (!isChoice(object))
+        kind = qHash(object.name(), kind);
     if (isControl(object) && object.parent()) {
         kind = qHash(object.tag(), kind);
-        if (object.name().isEmpty() && dynamic_cast<const Button*>(&object))
+        const bool isButton = typeid(object) == typeid(Button);
+        if (isButton)
             kind += object.parent()->getChildIndex(&object);
-        found.push_back({&object, kind, weightOf(object, kind)});
+        found.push_back({&object, kind, isButton ? LIKING_FOR_BUTTONS : 1});
     }
     if (sprite && sprite->mouseChildren())
         for (DisplayObject* child : sprite->children())
             collect(*child, kind, found);
 }
 
-double Monkey::weightOf(const DisplayObject& control, Kind kind) {
-    if (lingering_)
-        return isExit(control) ? 1 / LIKING_FOR_EXITS : 1;
-    return 1.0 / (1 + tries_[kind]);
-}
-
 Monkey::Controls Monkey::controls() {
     Controls found;
     collect(Stage::getInstance(), 0, found);
+    std::unordered_map<Kind, int> ofKind;
+    for (const Control& control : found)
+        ++ofKind[control.kind];
+    for (Control& control : found) {
+        control.weight /= ofKind[control.kind];
+        if (!lingers)
+            control.weight /= 1 + tries_[control.kind];
+        else if (isExit(*control.object))
+            control.weight /= LIKING_FOR_EXITS;
+    }
     return found;
 }
 

@@ -9,8 +9,8 @@
 
 namespace brisko::test {
 
-/// Taps, drags and types at random. It aims mostly at controls within reach. By turns it explores, favouring those it
-/// has tried least, and lingers on one screen, which brings it to the end of a quest or a tower.
+/// Taps, drags and types at random. It aims mostly at controls within reach, and most of all at those it has tried
+/// least.
 class Monkey {
 public:
     explicit Monkey(unsigned seed) : dice_(seed) {}
@@ -26,8 +26,11 @@ public:
     /// The classes of all that it has touched, and of what that lay in.
     QStringList reached() const;
 
+    /// Shuns the bottom bar and whatever closes something, and never tires of a control.
+    bool lingers = false;
+
 private:
-    /// What tells a control from others. The rows of a list share one.
+    /// What tells a control from others. The rows of a list share one, and so do the boxes of a group.
     using Kind = std::size_t;
     struct Control {
         DisplayObject* object;
@@ -38,7 +41,6 @@ private:
 
     /// From bottom to top.
     void collect(DisplayObject& object, Kind within, Controls& found);
-    double weightOf(const DisplayObject& control, Kind kind);
     Controls controls();
     /// A point on one of them that nothing covers, or else any point.
     QPointF aim(Controls controls);
@@ -53,7 +55,6 @@ private:
     void pressKey();
 
     Dice dice_;
-    bool lingering_ = false;
     std::unordered_map<Kind, int> tries_;
     std::set<QString> reached_;
     QStringList trail_;

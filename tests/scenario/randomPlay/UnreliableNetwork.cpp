@@ -54,9 +54,12 @@ void UnreliableNetwork::serve(const HttpRequest& request, const Done& done) {
 HttpResponse UnreliableNetwork::play(const QByteArray& body) {
     HttpResponse response{.status = 200};
     try {
+        const auto request = sandbox::GameRequest::parse(body, false);
+        for (const sandbox::RequestFrame& frame : request.frames)
+            served.insert(frame.id);
         server_.edit([&](sandbox::World& world) {
             world.switches.fixedTime = Clock::wallTime();
-            response.body = sandbox::GameRequest::parse(body, false).answer(world);
+            response.body = request.answer(world);
         });
     } catch (const sandbox::BadRequest& error) {
         // After a lost reply the client may well ask for something that is gone.

@@ -3,6 +3,8 @@
 #include "platform/net/HttpClient.h"
 #include "tests/scenario/randomPlay/Dice.h"
 
+#include <set>
+
 namespace brisko::test {
 
 class TestSandbox;
@@ -24,6 +26,8 @@ public:
     int requests = 0;
     int delays = 0;
     int losses = 0;
+    /// The ids of the messages that reached the game server.
+    std::set<int> served;
 
 private:
     /// One way of a request: either `arrive` runs, or `done` hears of a failure, or neither does.

@@ -72,6 +72,8 @@ void onDisconnectionClosed(const CloseEvent&) {
 
 /// The world's buttons come with the answer to the entry, so without it there is no way on and none back.
 void giveUpEntry() {
+    if (GameSceneManager::shownSceneType() == GameSceneType::BATTLE_SCENE)
+        entryDeadline = Scheduler::callLater(ENTRY_PATIENCE, &giveUpEntry);
     if (GameSceneManager::shownSceneType() != GameSceneType::GAMEWORLD_SCENE)
         return;
     GameSceneManager::setCurrentScence(GameSceneType::LOGIN_SCENE);

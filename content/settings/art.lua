@@ -19,11 +19,11 @@ switch("off", "#3a4656", 29, "关", 88)
 local function banner(name, scene, top)
     art("gameAssets/settings/" .. name .. ".png", ROW, 168,
         within(rect(2, 2, ROW - 4, 164, { "#fff", r = 12 }), at(-8, -top, scene()),
-            rect(0, 0, ROW, 168, across("#061426f0", "#061426a0 0.4", "#06142600 0.75"))),
+            rect(0, 0, ROW, 168, across("#061426f8", "#061426d8 0.42", "#06142600 0.75"))),
         kit.frame(0, 0, ROW, 168, { width = 3 }))
 end
 
-banner("web", scenes.harbour, 400)
+banner("web", scenes.harbour, 440)
 banner("forum", scenes.tavern, 330)
 
 art("gameAssets/settings/weiboRow.png", ROW, 156,

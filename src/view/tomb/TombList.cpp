@@ -23,7 +23,9 @@ void TombList::createChildren() {
     add(Theme::titleBar(tr("TombLayer.title")));
     freetimesTXT = addTile(*this, "freetimesTXT", {86, 204, 228}, Theme::Icon::Star, tr("TombLayer.freeOpenings"));
     paytimesTXT = addTile(*this, "paytimesTXT", {326, 204, 228}, Theme::Icon::Diamond, tr("TombLayer.paidOpenings"));
-    add<AdvanceScroller>({.name = "scroller", .frame = Theme::listArea.below(92)})
+    // Locked graves are translucent, and need a dark ground.
+    add(Theme::panel(Theme::Panel::Glass), {.frame = {70, 286, 500, 590}});
+    add<AdvanceScroller>({.name = "scroller", .frame = Theme::listArea.below(96)})
         ->add(Theme::list(), {.name = "TomblistGroup"})
         ->rows<TombItemRender>()
         ->setDataProvider(graves_);

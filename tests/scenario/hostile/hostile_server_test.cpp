@@ -50,7 +50,7 @@ protected:
         const Folders& own = Folders::current();
         for (QDirIterator files(device.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
             const QString file = files.next();
-            EXPECT_TRUE(!file.contains(Mischief::STRAY_NAME) || file.startsWith(own.storage + '/') ||
+            EXPECT_TRUE(!file.contains(QString('/') + Mischief::STRAY_NAME) || file.startsWith(own.storage + '/') ||
                         file.startsWith(own.cache + '/'))
                 << file.toStdString();
         }

@@ -1,11 +1,13 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Damage.h"
+#include "platform/display/PictureCache.h"
 #include "platform/display/Screen.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StripWindow.h"
 #include "platform/time/MainLoop.h"
 #include "platform/time/Random.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace brisko {
@@ -81,6 +83,55 @@ TEST(Painting, OnlyWhatCanBeSeenToChangeIsPainted) {
     EXPECT_EQ(Damage::take().boundingRect(), QRect(98, 98, 204, 34));
 }
 
+TEST(Painting, OnlyWhatIsSolidHidesWhatChangesBehindIt) {
+    Sprite& layer = *Stage::getInstance().addNew<Sprite>();
+    Sprite* behind = addBox(layer, {50, 50, 10, 10});
+    const auto rimmed = make<BitmapData>(40, 40);
+    rimmed->draw(*make<BitmapData>(30, 30, BLUE), QTransform::fromTranslate(5, 5));
+    Bitmap* panel = layer.addNew<Bitmap>(rimmed);
+    panel->setScale9Grid(QRect(10, 10, 20, 20));
+    panel->setWidth(200);
+    panel->setHeight(200);
+
+    Screen screen;
+    const auto showsAChange = [&] {
+        screen.update();
+        behind->setX(behind->x() + 1);
+        const bool painted = screen.update();
+        EXPECT_EQ(screen.image(), Screen::photograph());
+        return painted;
+    };
+    EXPECT_FALSE(showsAChange());
+    layer.setAlpha(0.5);
+    EXPECT_TRUE(showsAChange());
+    layer.setAlpha(1);
+    behind->setY(0);
+    EXPECT_TRUE(showsAChange());
+    EXPECT_EQ(screen.image().pixel(58, 2), RED);
+}
+
+TEST(Painting, AScaledWindowShowsNoGapsBetweenPicturesAndNoTrails) {
+    Sprite& row = *Stage::getInstance().addNew<Sprite>();
+    const auto tile = make<BitmapData>(33, 33, RED);
+    for (int column = 0; column < 10; ++column)
+        row.addNew<Bitmap>(tile)->setX(33 * column);
+
+    Screen screen(0.7);
+    for (int step = 0; step < 20; ++step) {
+        row.setPosition({step * 0.9, 0});
+        screen.update();
+        for (int x = 14; x < 230; ++x)
+            ASSERT_EQ(screen.image().pixel(x, 10), RED) << x;
+    }
+    tile->draw(*make<BitmapData>(33, 33, BLUE));
+    screen.update();
+    EXPECT_EQ(screen.image().pixel(100, 10), BLUE);
+    row.setVisible(false);
+    screen.update();
+    for (int x = 0; x < screen.image().width(); ++x)
+        ASSERT_EQ(screen.image().pixel(x, 10), BLACK) << x;
+}
+
 TEST(Painting, FiltersChangeThePixelsTheyShould) {
     struct Case {
         Filter filter;
@@ -132,6 +183,26 @@ TEST(BitmapData, FindsItsOpaquePartAndRefusesForeignBytes) {
 
     EXPECT_FALSE(BitmapData::decode("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"));
     EXPECT_FALSE(BitmapData::decode("\x89PNG\r\n\x1a\n cut short"));
+}
+
+TEST(BitmapData, AFilesPixelsComeBackAfterTheCacheDroppedThemButADrawingStays) {
+    QBuffer file;
+    make<BitmapData>(8, 8, RED)->image().save(&file, "png");
+    int reads = 0;
+    const auto readFile = [&] { return ++reads, file.data(); };
+    const auto kept = BitmapData::decodeLater(readFile);
+    const auto drawnOn = BitmapData::decodeLater(readFile);
+    drawnOn->draw(*make<BitmapData>(4, 4, BLUE));
+    reads = 0;
+    EXPECT_EQ(kept->pixel(0, 0), RED);
+    EXPECT_EQ(reads, 0);
+
+    for (quint64 other = 0; other < 40; ++other)
+        PictureCache::get({other, {}}, [] { return QImage(640, 960, QImage::Format_RGB32); });
+    EXPECT_EQ(kept->pixel(0, 0), RED);
+    EXPECT_EQ(drawnOn->pixel(0, 0), BLUE);
+    EXPECT_EQ(drawnOn->pixel(7, 7), RED);
+    EXPECT_EQ(reads, 1);
 }
 
 TEST(StripWindow, ShowsTheStripWrappedAround) {

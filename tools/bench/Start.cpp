@@ -61,12 +61,12 @@ int startAsClient(int argc, char** argv) {
     startClient();
     const Window window("Brisko", embeddedPicture("appIcon"));
 
-    // The window paints after the frame that asks it to, so it is the next that reports.
     const Object watcher;
-    bool painted = false;
-    Frame::getInstance().addEventListener(Frame::RENDER, &watcher, [&painted] {
-        if (std::exchange(painted, !drive::findAll("LoginScene").empty()))
-            std::cout << "shown" << std::endl;
+    Frame::getInstance().addEventListener(Frame::RENDER, &watcher, [] {
+        if (drive::findAll("LoginScene").empty())
+            return;
+        QCoreApplication::sendPostedEvents(); // The window's request to be painted.
+        std::cout << "shown" << std::endl;
     });
     return MainLoop::run();
 }

@@ -27,10 +27,9 @@ void requireEveryViewMade() {
 } // namespace
 
 void Tour::arrive() {
-    play("loading", [] {
-        startClient();
-        waitFor("LoginScene");
-    });
+    // Loading takes no game time. It and the login scene's opening are timed as the start.
+    startClient();
+    waitFor("LoginScene");
     examine("LoginScene");
     open("注册账号", "IOSRegisterScene");
     play("scene slide", [] { tap("returnPlayBtn", 2 * PAUSE); });

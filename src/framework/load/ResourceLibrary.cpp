@@ -5,6 +5,8 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 
+#include <QImage>
+
 namespace brisko {
 namespace {
 

@@ -2,15 +2,18 @@
 
 #include "platform/io/File.h"
 
-#include <QCryptographicHash>
+#include <openssl/sha.h>
 
 namespace brisko {
 
 bool DigestList::accepts(const QByteArray& plainBytes) {
     // Only the bundle's own copy counts: the cache holds whatever a server sent.
     const QByteArray list = File::inApplication("resource/digests.txt").read().value_or(QByteArray());
-    const QByteArray digest = QCryptographicHash::hash(plainBytes, QCryptographicHash::Sha256).toHex();
-    return ('\n' + list).contains('\n' + digest + ' ');
+    // Every start hashes all the art, which takes Qt's own SHA-256 a third of the start's time.
+    QByteArray digest(SHA256_DIGEST_LENGTH, 0);
+    SHA256(reinterpret_cast<const uchar*>(plainBytes.constData()), std::size_t(plainBytes.size()),
+           reinterpret_cast<uchar*>(digest.data()));
+    return ('\n' + list).contains('\n' + digest.toHex() + ' ');
 }
 
 } // namespace brisko

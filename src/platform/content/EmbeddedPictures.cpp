@@ -17,7 +17,8 @@ struct DecodedPictures : std::map<QString, Ref<BitmapData>> {};
 Ref<BitmapData> embeddedPicture(const QString& name) {
     Ref<BitmapData>& picture = immortal<DecodedPictures>()[name];
     if (!picture)
-        picture = BitmapData::decode(File::inApplication("embedded/" + name + ".png").read().value_or(QByteArray()));
+        picture = BitmapData::decodeLater(
+            [file = File::inApplication("embedded/" + name + ".png")] { return file.read().value_or(QByteArray()); });
     if (!picture)
         debugLine("Warning:: missing or damaged embedded picture:: " + name);
     return picture;

@@ -15,7 +15,8 @@ const QStringList& PictureLibrary::labels() const {
 }
 
 Ref<BitmapData> PictureLibrary::decode(const QString& label) const {
-    Ref<BitmapData> picture = BitmapData::decode(package_->read(label).value_or(QByteArray()));
+    Ref<BitmapData> picture = BitmapData::decodeLater(
+        [library = Ref(this), label] { return library->package_->read(label).value_or(QByteArray()); });
     if (!picture)
         debugLine("Warning:: missing or damaged packaged picture:: " + label);
     return picture;

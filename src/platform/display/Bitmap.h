@@ -19,6 +19,9 @@ public:
     const std::optional<QRect>& scale9Grid() const { return grid_; }
     void setScale9Grid(const std::optional<QRect>& grid);
 
+    /// A rectangle of its own coordinates in which it hides all that lies behind it; may be empty.
+    QRectF solidRect() const;
+
     void setWidth(double width) override;
     void setHeight(double height) override;
 
@@ -30,11 +33,18 @@ private:
     friend class BitmapData;
 
     void stretch(std::optional<int>& side, double length);
+    QSize unscaledSize() const;
+    QImage unscaled() const;
+    QImage scaledTo(QSize pixels) const;
+    void paintUpright(QPainter& painter, const QRectF& target) const;
 
     Ref<BitmapData> data_;
     std::optional<QRect> grid_;
     std::optional<int> slicedWidth_;
     std::optional<int> slicedHeight_;
+    /// In device pixels. While it changes from pass to pass, a scaled copy is not worth keeping.
+    mutable QSize paintedSize_;
+    mutable unsigned resizedInPass_ = 0;
 };
 
 } // namespace brisko

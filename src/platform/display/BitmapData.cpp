@@ -1,6 +1,7 @@
 #include "platform/display/BitmapData.h"
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/PictureCache.h"
 #include "platform/display/Renderer.h"
 
 #include <QBuffer>
@@ -24,53 +25,102 @@ const char* formatOf(const QByteArray& bytes) {
     return isWholeJpeg ? "jpeg" : nullptr;
 }
 
-} // namespace
-
-BitmapData::BitmapData(int width, int height, std::uint32_t fill) : image_(std::make_unique<QImage>()) {
-    if (!isAllowed({width, height}))
-        return;
-    *image_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    image_->fill(qPremultiply(fill));
+/// Gives what `use` makes of a reader of the file, or nothing if it is no picture.
+template <class Use>
+auto withReader(const QByteArray& file, Use use) {
+    QBuffer buffer;
+    buffer.setData(file);
+    const char* format = formatOf(file);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    return format ? use(reader) : decltype(use(reader))();
 }
 
-BitmapData::BitmapData(const QImage& image)
-    : image_(std::make_unique<QImage>(
-          image.convertedTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32))) {}
+int clearMarginOf(const QImage& image) {
+    int margin = 0;
+    for (int y = 0; image.hasAlphaChannel() && y < image.height() - margin; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = margin; y >= margin && x < image.width() - margin; ++x)
+            if (qAlpha(row[x]) < 0xFF)
+                margin = std::max(margin, std::min({x + 1, y + 1, image.width() - x, image.height() - y}));
+    }
+    return margin;
+}
+
+QImage forPainting(QImage image) {
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return image;
+}
+
+} // namespace
+
+BitmapData::BitmapData(int width, int height, std::uint32_t fill) : BitmapData(QImage()) {
+    if (!isAllowed({width, height}))
+        return;
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(qPremultiply(fill));
+    setImage(image);
+}
+
+BitmapData::BitmapData(const QImage& image) : image_(std::make_unique<QImage>()) {
+    setImage(forPainting(image));
+}
 
 BitmapData::~BitmapData() = default;
 
 Ref<BitmapData> BitmapData::decode(const QByteArray& bytes) {
-    const char* format = formatOf(bytes);
-    if (!format)
+    const Ref<BitmapData> data = decodeLater([bytes] { return bytes; });
+    return data && !data->image().isNull() ? data : nullptr;
+}
+
+Ref<BitmapData> BitmapData::decodeLater(const std::function<QByteArray()>& readFile) {
+    const QByteArray bytes = readFile();
+    const QSize size = withReader(bytes, std::mem_fn(&QImageReader::size));
+    if (!isAllowed(size))
         return nullptr;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, format);
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = isAllowed(reader.size()) ? reader.read() : QImage();
-    return image.isNull() ? nullptr : make<BitmapData>(image);
+    const auto data = make<BitmapData>(QImage());
+    data->readFile_ = readFile;
+    data->fileHash_ = qHash(bytes);
+    data->size_ = size;
+    if (!PictureCache::hasRoomFor(size))
+        data->setImage(data->image());
+    return data;
 }
 
-int BitmapData::width() const {
-    return image_->width();
+QImage BitmapData::image() const {
+    if (!readFile_)
+        return *image_;
+    return PictureCache::get({fileHash_, size_}, [this] {
+        return forPainting(withReader(readFile_(), [](QImageReader& reader) { return reader.read(); }));
+    });
 }
 
-int BitmapData::height() const {
-    return image_->height();
+quint64 BitmapData::identity() const {
+    return readFile_ ? fileHash_ : quint64(image_->cacheKey());
+}
+
+int BitmapData::clearMargin() const {
+    if (!clearMargin_) {
+        const QImage pixels = image();
+        clearMargin_ = pixels.isNull() ? MAX_SIDE : clearMarginOf(pixels);
+    }
+    return *clearMargin_;
 }
 
 std::uint32_t BitmapData::pixel(int x, int y) const {
-    return image_->valid(x, y) ? image_->pixelColor(x, y).rgba() : 0;
+    const QImage pixels = image();
+    return pixels.valid(x, y) ? pixels.pixelColor(x, y).rgba() : 0;
 }
 
 QRect BitmapData::opaqueBounds() const {
     if (opaqueBounds_)
         return *opaqueBounds_;
+    const QImage pixels = image();
     QRect bounds;
-    for (int y = 0; y < height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image_->constScanLine(y));
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
         int left = 0;
-        int right = width();
+        int right = pixels.width();
         while (left < right && qAlpha(row[left]) == 0)
             ++left;
         while (left < right && qAlpha(row[right - 1]) == 0)
@@ -83,6 +133,7 @@ QRect BitmapData::opaqueBounds() const {
 
 template <class Paint>
 void BitmapData::change(const QTransform& transform, const std::optional<QRectF>& clip, Paint paint) {
+    setImage(image());
     if (image_->isNull())
         return;
     {
@@ -93,7 +144,6 @@ void BitmapData::change(const QTransform& transform, const std::optional<QRectF>
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         paint(painter);
     }
-    tellViewers();
 }
 
 void BitmapData::draw(const DisplayObject& source, const QTransform& transform, const std::optional<QRectF>& clip) {
@@ -105,12 +155,15 @@ void BitmapData::draw(const BitmapData& source, const QTransform& transform, con
 }
 
 void BitmapData::dispose() {
-    *image_ = {};
-    tellViewers();
+    setImage({});
 }
 
-void BitmapData::tellViewers() {
+void BitmapData::setImage(const QImage& image) {
+    *image_ = image;
+    readFile_ = nullptr;
+    size_ = image.size();
     opaqueBounds_.reset();
+    clearMargin_.reset();
     for (Bitmap* viewer : viewers_)
         viewer->invalidate();
 }

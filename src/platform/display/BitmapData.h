@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QRect>
 #include <QTransform>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -16,7 +17,8 @@ namespace brisko {
 class Bitmap;
 class DisplayObject;
 
-/// Pixels, shared by every Bitmap that shows them.
+/// Pixels, shared by every Bitmap that shows them. One that comes from a file leaves them to the PictureCache, until
+/// it is drawn on.
 class BitmapData : public Object {
 public:
     /// Longer sides are refused.
@@ -29,15 +31,21 @@ public:
 
     /// Null unless the bytes are a PNG or JPEG picture of an allowed size.
     static Ref<BitmapData> decode(const QByteArray& bytes);
+    /// For the bundle's own pictures: looks only at the size now, and calls `readFile` again when it needs the pixels.
+    static Ref<BitmapData> decodeLater(const std::function<QByteArray()>& readFile);
 
-    int width() const;
-    int height() const;
+    int width() const { return size_.width(); }
+    int height() const { return size_.height(); }
     QRect rect() const { return {0, 0, width(), height()}; }
     /// 0xAARRGGBB; 0 outside the picture.
     std::uint32_t pixel(int x, int y) const;
     /// The smallest rectangle that holds every pixel whose alpha is not zero.
     QRect opaqueBounds() const;
-    const QImage& image() const { return *image_; }
+    /// The width of the frame inside which every pixel is opaque: 0 for a background, more for a panel's round corners.
+    int clearMargin() const;
+    QImage image() const;
+    /// Changes when the pixels do.
+    quint64 identity() const;
 
     /// Paints `source` over the pixels, leaving out the source's own place, visibility, opacity and filters.
     void draw(const DisplayObject& source, const QTransform& transform = {}, const std::optional<QRectF>& clip = {});
@@ -50,11 +58,15 @@ private:
 
     template <class Paint>
     void change(const QTransform& transform, const std::optional<QRectF>& clip, Paint paint);
-    void tellViewers();
+    void setImage(const QImage& image);
 
-    std::unique_ptr<QImage> image_;
+    std::unique_ptr<QImage> image_; // holds no pixels while there is a file
+    std::function<QByteArray()> readFile_;
+    quint64 fileHash_ = 0;
+    QSize size_;
     std::unordered_set<Bitmap*> viewers_;
     mutable std::optional<QRect> opaqueBounds_;
+    mutable std::optional<int> clearMargin_;
 };
 
 } // namespace brisko

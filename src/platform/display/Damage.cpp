@@ -1,5 +1,6 @@
 #include "platform/display/Damage.h"
 
+#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 
 namespace brisko {
@@ -9,6 +10,15 @@ namespace {
 constexpr int EDGE = 2;
 /// Beyond this many pieces, clipping to each costs more than painting what lies between them.
 constexpr std::size_t MAX_PIECES = 12;
+
+/// Rectangles that overlap fall into many slivers, which together are most of their extent.
+bool isSparse(const QRegion& region) {
+    const auto areaOf = [](const QRect& rect) { return rect.width() * rect.height(); };
+    int area = 0;
+    for (const QRect& rect : region)
+        area += areaOf(rect);
+    return 2 * area < areaOf(region.boundingRect());
+}
 
 } // namespace
 
@@ -28,7 +38,7 @@ QRegion Damage::take() {
         if (damage.size() <= MAX_PIECES)
             region += pixels;
     }
-    return damage.size() <= MAX_PIECES ? region : extent;
+    return damage.size() <= MAX_PIECES && isSparse(region) ? region : extent;
 }
 
 void Damage::collect(DisplayObject& object, Rects& damage) {
@@ -55,8 +65,10 @@ Damage::Rects Damage::collectInside(DisplayObject& object) {
     Rects damage;
     if (!object.vacated_.isEmpty())
         damage.push_back(std::exchange(object.vacated_, {}));
-    for (const Ref<DisplayObject>& child : object.childList())
+    for (const Ref<DisplayObject>& child : object.childList()) {
+        std::erase_if(damage, [&](const QRectF& rect) { return Renderer::findBackdrop(*child, {}, rect); });
         collect(*child, damage);
+    }
     return damage;
 }
 

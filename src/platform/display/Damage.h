@@ -7,7 +7,8 @@
 namespace brisko {
 
 /// Works out what must be painted again. Only the branches in which something changed are visited, and an object that
-/// merely moved is not looked into, so scrolling costs the same for a long list as for a short one.
+/// merely moved is not looked into, so scrolling costs the same for a long list as for a short one. What
+/// changes behind an opaque picture is no damage.
 class Damage {
 public:
     /// The part of the stage that changed since the last call.

@@ -1,29 +1,75 @@
 #include "platform/display/Renderer.h"
 
-#include "platform/display/BitmapData.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectEffects.h"
 #include "platform/display/ImageFilters.h"
+#include "platform/display/PictureCache.h"
 #include "platform/display/Stage.h"
 
 #include <QPainter>
 
 namespace brisko {
+namespace {
+
+bool leadsTo(const DisplayObject& object, const DisplayObject* descendant) {
+    while (descendant && descendant != &object)
+        descendant = descendant->parent();
+    return descendant;
+}
+
+bool isPaintedSolid(const DisplayObject* object) {
+    for (; object; object = object->parent())
+        if (object->alpha() < 1 || object->blendMode() != BlendMode::Normal)
+            return false;
+    return true;
+}
+
+bool covers(const QRectF& bounds, const QRectF& area) {
+    constexpr double SLACK = 1e-3;
+    return bounds.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(area);
+}
+
+double resolutionOf(const QPainter& painter) {
+    return std::sqrt(std::abs(painter.deviceTransform().determinant()));
+}
+
+} // namespace
 
 void Renderer::paintStage(QPainter& painter, const QRegion& area) {
     const QTransform transform = painter.transform();
+    ++pass_;
+    PictureCache::setResolution(resolutionOf(painter));
     for (const QRect& rect : area) {
+        const DisplayObject* backdrop = findBackdrop(Stage::getInstance(), transform, rect);
         painter.save();
         painter.resetTransform();
         painter.setClipRect(rect, Qt::IntersectClip);
-        painter.fillRect(rect, Qt::black);
+        if (!backdrop)
+            painter.fillRect(rect, Qt::black);
         painter.setTransform(transform);
-        Renderer(painter, rect.adjusted(-1, -1, 1, 1)).paintInside(Stage::getInstance());
+        Renderer renderer(painter, rect.adjusted(-1, -1, 1, 1));
+        renderer.backdrop_ = backdrop;
+        renderer.paintInside(Stage::getInstance());
         painter.restore();
     }
 }
 
+const DisplayObject* Renderer::findBackdrop(const DisplayObject& object, const QTransform& parentTransform,
+                                            const QRectF& area) {
+    if (!covers(parentTransform.mapRect(object.paintBoundsInParent()), area) || object.rotation() != 0 ||
+        (object.effects_ && object.effects_->needPicture()))
+        return nullptr;
+    const QTransform transform = object.transform() * parentTransform;
+    const auto& children = object.childList();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (const DisplayObject* found = findBackdrop(**child, transform, area))
+            return found;
+    const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
+    return bitmap && isPaintedSolid(bitmap) && covers(transform.mapRect(bitmap->solidRect()), area) ? bitmap : nullptr;
+}
+
 Renderer::Renderer(QPainter& painter, const QRectF& area)
-    : painter_(painter), area_(area), resolution_(std::sqrt(std::abs(painter.deviceTransform().determinant()))) {}
+    : painter_(painter), area_(area), resolution_(resolutionOf(painter)) {}
 
 void Renderer::paintInside(const DisplayObject& object) {
     paintInside(object, QTransform(painter_.transform()), 1, area_);
@@ -38,7 +84,9 @@ void Renderer::paintInside(const DisplayObject& object, const QTransform& transf
         painter_.setClipRect(*clip, Qt::IntersectClip);
         area &= transform.mapRect(*clip);
     }
-    if (!object.contentBounds().isEmpty()) {
+    if (&object == backdrop_)
+        backdrop_ = nullptr;
+    if (!backdrop_ && !object.contentBounds().isEmpty()) {
         painter_.setTransform(transform);
         painter_.setOpacity(opacity);
         object.paintContent(painter_);
@@ -46,7 +94,7 @@ void Renderer::paintInside(const DisplayObject& object, const QTransform& transf
     if (!object.childList().empty()) {
         const QRectF localArea = transform.inverted().mapRect(area);
         for (const Ref<DisplayObject>& child : object.childList())
-            if (child->paintBoundsInParent().intersects(localArea))
+            if (backdrop_ ? leadsTo(*child, backdrop_) : child->paintBoundsInParent().intersects(localArea))
                 paintChild(*child, transform, opacity, area);
     }
     if (clip)

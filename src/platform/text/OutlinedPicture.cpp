@@ -64,32 +64,40 @@ void OutlinedPicture::paint(QPainter& painter, const QRectF& area, const PaintGl
     const QRect pixels = QTransform::fromScale(scale, scale).mapRect(area).toAlignedRect();
     if (pixels.isEmpty())
         return;
-    if (picture_.isNull() || !qFuzzyCompare(scale, scale_)) {
+    if (key_.size != pixels.size() || !qFuzzyCompare(scale, scale_)) {
+        discard();
+        key_.size = pixels.size();
         scale_ = scale;
-        redraw(paintGlyphs, pixels);
     }
+    const QImage picture = PictureCache::get(key_, [&] { return draw(paintGlyphs, pixels); });
 
     painter.save();
     painter.scale(1 / scale, 1 / scale);
     const bool pixelForPixel = qFuzzyCompare(device.m11(), scale) && qFuzzyCompare(device.m22(), scale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !pixelForPixel);
-    painter.drawImage(pixels.topLeft(), picture_);
+    painter.drawImage(pixels.topLeft(), picture);
     painter.restore();
 }
 
-void OutlinedPicture::redraw(const PaintGlyphs& paintGlyphs, const QRect& pixels) {
-    picture_ = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    picture_.fill(Qt::transparent);
-    QPainter painter(&picture_);
+void OutlinedPicture::discard() {
+    PictureCache::remove(key_);
+}
+
+QImage OutlinedPicture::draw(const PaintGlyphs& paintGlyphs, const QRect& pixels) const {
+    QImage picture(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
     painter.translate(-pixels.topLeft());
     painter.scale(scale_, scale_);
     paintGlyphs(painter);
 
-    const QImage rim = grown(silhouetteOf(picture_.copy(), color_), width_ * scale_);
+    const QImage rim = grown(silhouetteOf(picture.copy(), color_), width_ * scale_);
     painter.resetTransform();
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
     painter.setOpacity(color_.alphaF());
     painter.drawImage(0, 0, rim);
+    painter.end();
+    return picture;
 }
 
 } // namespace brisko

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Filter.h"
+#include "platform/display/PictureCache.h"
 
 #include <QImage>
 
@@ -19,20 +20,21 @@ public:
     static std::unique_ptr<OutlinedPicture> standingFor(const Filter& filter);
 
     OutlinedPicture(const QColor& color, double width) : color_(color), width_(width) {}
+    ~OutlinedPicture() { discard(); }
 
     /// How far the rim reaches beyond the glyphs.
     double reach() const { return width_ + 1; }
     /// Call when the glyphs change.
-    void discard() { picture_ = {}; }
+    void discard();
     /// `area` holds the glyphs and their rim.
     void paint(QPainter& painter, const QRectF& area, const PaintGlyphs& paintGlyphs);
 
 private:
-    void redraw(const PaintGlyphs& paintGlyphs, const QRect& pixels);
+    QImage draw(const PaintGlyphs& paintGlyphs, const QRect& pixels) const;
 
     QColor color_;
     double width_;
-    QImage picture_;
+    PictureCache::Key key_{quintptr(this), {}};
     double scale_ = 0;
 };
 

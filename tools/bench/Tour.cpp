@@ -66,11 +66,11 @@ void Tour::followTutorial() {
 void Tour::visitScreens() {
     visitCardScreens();
     visitAdventures();
+    enterByCommand(commandsOf("战斗").front(), "BattleScene");
+    watchBattle("battle " + commandsOf("战斗").front());
     visitSocialScreens();
     visitShops();
     visitOverlays();
-    enterByCommand(commandsOf("战斗").front(), "BattleScene");
-    watchBattle("battle " + commandsOf("战斗").front());
     requireEveryViewMade();
 }
 

@@ -18,7 +18,7 @@ struct PlaceholderValue {
     PlaceholderValue(double value);
     /// A watchable field stands for its value.
     template <class Field>
-        requires requires(const Field& field) { field.get(); }
+    requires requires(const Field& field) { field.get(); }
     PlaceholderValue(const Field& field) : PlaceholderValue(field.get()) {}
 
     QString text;

@@ -14,7 +14,7 @@ QString ChatScopeType::getColor(int scope) {
 
 std::vector<int> ChatScopeType::getValueList() {
     return {CHAT_SCOPE_PRIVATE, CHAT_SCOPE_WORLD, CHAT_SCOPE_ALLIANCE,
-            CHAT_SCOPE_REGION, CHAT_SCOPE_NEAR, CHAT_SCOPE_GUILD};
+            CHAT_SCOPE_REGION,  CHAT_SCOPE_NEAR,  CHAT_SCOPE_GUILD};
 }
 
 } // namespace brisko

@@ -1,7 +1,7 @@
 #include "model/ids/SpreaderConfig.h"
 
-#include "model/locale/LocaleManager.h"
 #include "model/ids/PanelType.h"
+#include "model/locale/LocaleManager.h"
 
 namespace brisko {
 
@@ -17,14 +17,10 @@ const QString& SpreaderConfig::NEEDRELEVEL() {
 
 QString SpreaderType::getEmumString(int panelId) {
     switch (panelId) {
-    case PanelType::DO_SPREADER:
-        return tr("spreader.SPREADER");
-    case PanelType::SPREADER_LIST_PANEL:
-        return tr("spreader.SPREADERLIST");
-    case PanelType::PANEL_SPREADER_REWARD:
-        return tr("spreader.REWARD");
-    default:
-        return QStringLiteral("");
+    case PanelType::DO_SPREADER: return tr("spreader.SPREADER");
+    case PanelType::SPREADER_LIST_PANEL: return tr("spreader.SPREADERLIST");
+    case PanelType::PANEL_SPREADER_REWARD: return tr("spreader.REWARD");
+    default: return QStringLiteral("");
     }
 }
 

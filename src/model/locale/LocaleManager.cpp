@@ -66,8 +66,7 @@ QString LocaleManager::getString(const QString& key, bool strict) {
     throw std::out_of_range(problem.toStdString());
 }
 
-QString LocaleManager::getEmumString(const IdTable& table, int value, const char* suffix,
-                                     bool strict) {
+QString LocaleManager::getEmumString(const IdTable& table, int value, const char* suffix, bool strict) {
     // An id without a name appears as its number in the error.
     const QString name = constantNames(table).value(value, QString::number(value));
     return getString(QString(table.name) + u'.' + name + suffix, strict);

@@ -20,8 +20,7 @@ public:
     static QString getString(const QString& key, bool strict = true);
 
     /// The display name of an id: the text under the table's name and the constant's name.
-    static QString getEmumString(const IdTable& table, int value, const char* suffix = ".@text",
-                                 bool strict = true);
+    static QString getEmumString(const IdTable& table, int value, const char* suffix = ".@text", bool strict = true);
 };
 
 /// The text of a language entry with its placeholders filled: `tr("CardDetail.level", 3, 40)`.

@@ -6,7 +6,8 @@ namespace brisko {
 
 namespace {
 
-template <class T> void append(QByteArray& bytes, T value) {
+template <class T>
+void append(QByteArray& bytes, T value) {
     char encoded[sizeof(T)];
     qToBigEndian(value, encoded);
     bytes.append(encoded, sizeof(T));

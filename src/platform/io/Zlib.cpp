@@ -13,8 +13,8 @@ QByteArray compress(const QByteArray& bytes) {
     const auto plainSize = static_cast<uLong>(bytes.size());
     uLongf size = compressBound(plainSize);
     QByteArray stream(static_cast<qsizetype>(size), Qt::Uninitialized);
-    if (::compress(reinterpret_cast<Bytef*>(stream.data()), &size,
-                   reinterpret_cast<const Bytef*>(bytes.constData()), plainSize) != Z_OK)
+    if (::compress(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(bytes.constData()),
+                   plainSize) != Z_OK)
         throw std::bad_alloc();
     stream.resize(static_cast<qsizetype>(size));
     return stream;

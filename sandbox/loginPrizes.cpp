@@ -7,8 +7,6 @@
 #include "net/PrizeMessages.h"
 #include "sandbox/reward.h"
 
-#include <QDateTime>
-
 namespace brisko::sandbox {
 
 namespace {
@@ -25,10 +23,6 @@ struct Streak {
     std::set<int> claimed;
     bool toBeOffered = false;
 };
-
-QDate today(Call& call) {
-    return QDateTime::fromMSecsSinceEpoch(call.world.now()).date();
-}
 
 PrizeState stateOf(const Streak& streak, int day) {
     return streak.claimed.contains(day) ? Claimed : day <= streak.daysInARow ? Due : NotReached;
@@ -49,7 +43,7 @@ void sendPrizes(Call& call) {
     List<ContinuouslyPrizeItemInfoData> prizes;
     for (const Row& prize : call.table("loginPrizes"))
         prizes.push_back(prizeOf(call, prize));
-    const QDate first = today(call).addDays(1 - today(call).day());
+    const QDate first = call.world.today().addDays(1 - call.world.today().day());
     const Streak& streak = call.state<Streak>();
     call.send(GC_CONTINUOUSLY_PRIZE_LIST, campaignId, "", first.toString(Qt::ISODate),
               first.addMonths(1).addDays(-1).toString(Qt::ISODate), streak.daysInARow, streak.daysInAll, prizes);
@@ -59,7 +53,7 @@ void countSignIn(Call& call) {
     if (call.playerId() == 0)
         return; // refused
     Streak& streak = call.state<Streak>();
-    const qint64 day = today(call).toJulianDay();
+    const qint64 day = call.world.today().toJulianDay();
     const qint64 daysAway = day - std::exchange(streak.lastDay, day);
     if (daysAway == 0)
         return;

@@ -112,13 +112,6 @@ void sendMail(Call& call, Mail mail) {
     setBadge(call, GameFuncType::INFO, ++mailbox.unseen);
 }
 
-void sendParcel(Call& call, const QString& title, const Reward& attachment) {
-    const int operation = attachment.cardId   ? Operation::PICK_UP_CARD
-                          : attachment.itemId ? Operation::PICK_UP_ITEM
-                                              : Operation::PICK_UP_GIFT;
-    sendMail(call, {.title = title, .operation = operation, .attachment = attachment});
-}
-
 std::optional<Mail> takeMail(Call& call, Long id) {
     std::vector<Mail>& mails = call.state<Mailbox>().mails;
     const auto found = std::ranges::find_if(mails, [&](const Mail& mail) { return longOf(mail.id) == id; });

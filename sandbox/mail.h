@@ -7,7 +7,6 @@
 //
 //     sendMail(call, {.title = "竞技场本周已结算"});
 //     sendMail(call, {.title = "黑潮抢走了你的碎片", .operation = MailOperationType::FIGHT, .senderId = rival.id});
-//     sendParcel(call, "讨伐强敌的奖励", {.gold = 500});
 
 namespace brisko::sandbox {
 
@@ -27,8 +26,6 @@ struct Mail {
 
 /// Keeps it for the player, and counts it on the message box's button.
 void sendMail(Call& call, Mail mail);
-/// A mail with something to pick up.
-void sendParcel(Call& call, const QString& title, const Reward& attachment);
 /// Takes the mail out of the box and tells the client. Nothing when it is gone already.
 std::optional<Mail> takeMail(Call& call, Long id);
 

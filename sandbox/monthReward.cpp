@@ -6,8 +6,6 @@
 #include "net/MonthprizeMessages.h"
 #include "sandbox/reward.h"
 
-#include <QDateTime>
-
 namespace brisko::sandbox {
 
 namespace {
@@ -17,10 +15,6 @@ struct SignIns {
     /// Julian days.
     std::set<qint64> days;
 };
-
-QDate today(Call& call) {
-    return QDateTime::fromMSecsSinceEpoch(call.world.now()).date();
-}
 
 Reward rewardOf(const Row& prize) {
     return {.itemId = prize.number("item"), .count = prize.number("count"), .cardId = prize.number("card")};
@@ -44,7 +38,7 @@ Shared<MonthPrizeInfo> dayOf(Call& call, QDate date) {
 }
 
 void sendCalendar(Call& call) {
-    const QDate now = today(call);
+    const QDate now = call.world.today();
     List<MonthPrizeInfo> days;
     for (int day = 1; day <= now.daysInMonth(); ++day)
         days.push_back(dayOf(call, QDate(now.year(), now.month(), day)));
@@ -54,9 +48,9 @@ void sendCalendar(Call& call) {
 
 /// No list follows: it would open the calendar again.
 void signIn(Call& call) {
-    if (!call.state<SignIns>().days.insert(today(call).toJulianDay()).second)
+    if (!call.state<SignIns>().days.insert(call.world.today().toJulianDay()).second)
         return call.tip("今天已经签到过了，明天再来吧");
-    const Reward reward = rewardOf(call.table("monthPrizes").row(today(call).day()));
+    const Reward reward = rewardOf(call.table("monthPrizes").row(call.world.today().day()));
     if (reward.itemId || reward.cardId)
         grantWithTip(call, reward);
     else
@@ -70,7 +64,7 @@ void serveMonthReward(Routes& routes) {
     routes.on(CG_MONTH_PRIZE_REQUEST, signIn);
     routes.command("角色", "重置今日签到", [](Call& call) {
         auto& days = call.state<SignIns>().days;
-        days.erase(today(call).toJulianDay());
+        days.erase(call.world.today().toJulianDay());
     });
 }
 

@@ -60,6 +60,10 @@ qint64 World::now() const {
     return switches.fixedTime.value_or(QDateTime::currentMSecsSinceEpoch());
 }
 
+QDate World::today() const {
+    return QDateTime::fromMSecsSinceEpoch(now()).date();
+}
+
 int World::roll(int low, int high) {
     return high > low ? dice_.bounded(low, high + 1) : low;
 }

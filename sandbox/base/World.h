@@ -5,6 +5,7 @@
 #include "sandbox/base/Switches.h"
 #include "sandbox/base/Table.h"
 
+#include <QDate>
 #include <QRandomGenerator>
 
 namespace brisko::sandbox {
@@ -31,6 +32,8 @@ public:
 
     /// Milliseconds since 1970.
     qint64 now() const;
+    /// The local date of `now()`.
+    QDate today() const;
     /// From `low` to `high`, both included. Every run of the sandbox rolls the same sequence.
     int roll(int low, int high);
 

@@ -46,7 +46,7 @@ void onDiamondShortageClosed(const CloseEvent& event) {
     if (event.detail != Alert::GORECHARGE)
         return;
     PlayerHandler::CG_APPCHARGE_KINDS(IOSGameConfig::getAppId());
-    MallLayer::get().rechargePanel->setVisible(true);
+    MallLayer::instance().rechargePanel->setVisible(true);
 }
 
 } // namespace

@@ -149,6 +149,10 @@ void GameSceneManager::changeCurrentScene(int type, std::string_view moveType) {
     enter(*scene);
 }
 
+void GameSceneManager::backToLogin() {
+    changeCurrentScene(GameSceneType::LOGIN_SCENE, SceneMoveType::RIGHT);
+}
+
 void GameSceneManager::enterScene(int type, const Callback<>& onReady) {
     if (scenes().roleCreation)
         scenes().registry.set(GameSceneType::CREATEROLE_SCENE, *scenes().roleCreation);

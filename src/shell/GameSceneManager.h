@@ -31,6 +31,8 @@ public:
     static void setCurrentScence(int type);
     /// Switches with half a second's slide or fade; see `SceneMoveType`.
     static void changeCurrentScene(int type, std::string_view moveType);
+    /// Slides back to the login scene.
+    static void backToLogin();
     /// The switch of the login replies: role creation starts afresh each time.
     static void enterScene(int type, const Callback<>& onReady = {});
 

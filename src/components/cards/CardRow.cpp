@@ -51,7 +51,7 @@ void CardRow::draw(const CardEntitySimpleClientInfo& card) {
     setHighlighted(false);
     wash_->setSource(quality.isEmpty() ? QString() : QStringLiteral("Art('cardAssets/row/%1.png')").arg(card.quality));
     head->setSource(ResourcePath::getSmallCard(card.smallIconId));
-    head->setFilters(card.status & CardStatus::FALLEN ? Filters{ColorUtil::fadeFilter} : Filters());
+    ColorUtil::setGreyed(*head, card.status & CardStatus::FALLEN);
     headstatus_->setSource(badgeOf(card.status));
     itemname_->setText(card.name);
     quality_->setValue(quality);

@@ -38,6 +38,10 @@ void removeFade(Filters& filters) {
 
 } // namespace
 
+void ColorUtil::setGreyed(DisplayObject& object, bool greyed) {
+    object.setFilters(greyed ? Filters{fadeFilter} : Filters());
+}
+
 void ColorUtil::fadeColor(DisplayObject* object) {
     changeFilters(object, [](Filters& filters) {
         removeFade(filters);

@@ -36,7 +36,9 @@ public:
         0,       0,       0,       1, 0, // alpha
     }};
 
-    /// The grey look of what is disabled or dead.
+    /// Leaves the object with `fadeFilter` alone, or with no filter.
+    static void setGreyed(DisplayObject& object, bool greyed);
+    /// The grey look of what is disabled or dead, dimmed and on top of its other filters.
     static void fadeColor(DisplayObject* object);
     static void deFadeColor(DisplayObject* object);
     static void highLight(DisplayObject* object);

@@ -208,6 +208,11 @@ void IOSSettingsModelLocator::setTestState(bool on) {
     Logger::getLogger().info("testserver open =" + testServerUrl_);
 }
 
+OperatorInfo IOSSettingsModelLocator::operatorInfo() {
+    const Shared<OperatorInfo> info = getInstance().operator_;
+    return info ? *info : OperatorInfo();
+}
+
 bool IOSSettingsModelLocator::isInScall(double probability) {
     if (probability <= 0)
         return false;

@@ -41,6 +41,9 @@ public:
     const std::vector<LaunchEntry>& currentAppLuaVersionInfo() const { return launchEntries_; }
     const std::map<QString, QString>& currentAppVersionInfo() const { return appVersionInfo_; }
 
+    /// The operator's record, or an empty one until a file has been parsed.
+    static OperatorInfo operatorInfo();
+
     /// Both null until a file has been parsed.
     Watchable<Shared<OperatorInfo>> operator_;
     Watchable<Ref<ArrayList<Shared<SupportedAccount>>>> supportedAccounts;

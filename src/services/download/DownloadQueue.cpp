@@ -15,8 +15,7 @@ Logger& downloadLog() {
 }
 
 QString resourceUrl() {
-    const auto& record = IOSSettingsModelLocator::getInstance().operator_.get();
-    return record ? QString(record->resourceUrl) : QString();
+    return IOSSettingsModelLocator::operatorInfo().resourceUrl;
 }
 
 } // namespace

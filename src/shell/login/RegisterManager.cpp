@@ -8,25 +8,18 @@
 #include "platform/io/Json.h"
 
 namespace brisko {
-namespace {
-
-QString operatorAddress(QString OperatorInfo::*address) {
-    const Shared<OperatorInfo> info = IOSSettingsModelLocator::getInstance().operator_;
-    return info ? *info.*address : QString();
-}
-
-} // namespace
 
 void RegisterManager::registerValidator(const QString& name, const Handler& onResult, const Handler& onFault) {
     const QString address =
-        fillPlaceholders(operatorAddress(&OperatorInfo::userNamePlatformRegexURL), {encodeURIComponent(name)});
+        fillPlaceholders(IOSSettingsModelLocator::operatorInfo().userNamePlatformRegexURL, {encodeURIComponent(name)});
     latestCheck_ = make<Object>();
     request({.url = address, .method = HttpRequest::Method::Post}, latestCheck_, onResult, onFault);
 }
 
 void RegisterManager::subRegisterAccount(const QString& name, const QString& password, const QString& repeat,
                                          const Handler& onResult, const Handler& onFault) {
-    const QString address = registrationAddress(operatorAddress(&OperatorInfo::registerURL), name, password, repeat);
+    const QString address =
+        registrationAddress(IOSSettingsModelLocator::operatorInfo().registerURL, name, password, repeat);
     latestRegistration_ = make<Object>();
     request({.url = address}, latestRegistration_, onResult, onFault);
 }

@@ -18,13 +18,8 @@ Logger& logger() {
     return Logger::getLogger("SdkReport");
 }
 
-OperatorInfo operatorInfo() {
-    const Shared<OperatorInfo> info = IOSSettingsModelLocator::getInstance().operator_;
-    return info ? *info : OperatorInfo();
-}
-
 bool isSampled() {
-    return IOSSettingsModelLocator::isInScall(operatorInfo().platformAneReport.toDouble());
+    return IOSSettingsModelLocator::isInScall(IOSSettingsModelLocator::operatorInfo().platformAneReport.toDouble());
 }
 
 void logOutcome(const KivaraZabrinoHttpEvent& outcome) {
@@ -66,20 +61,22 @@ void start() {
         return;
     logger().debug("开始汇报SDK");
     send("汇报加载时失败", [](KivaraZabrinoHttpService& service) {
-        service.reportActivateEvent(operatorInfo().gameId, IOSSettingsModelLocator::getInstance().fValue,
-                                    configDomain(), IOSGameConfig::getAppId(), IOSGameConfig::ios_version());
+        service.reportActivateEvent(IOSSettingsModelLocator::operatorInfo().gameId,
+                                    IOSSettingsModelLocator::getInstance().fValue, configDomain(),
+                                    IOSGameConfig::getAppId(), IOSGameConfig::ios_version());
     });
 }
 
 void login(const QString& passportId, const QString& uuid) {
     if (!VrellRuntimeDetecter::isMobile())
         return;
-    if (operatorInfo().platformAneReport.isEmpty())
+    if (IOSSettingsModelLocator::operatorInfo().platformAneReport.isEmpty())
         logger().debug("platformAneReport not set");
     if (!isSampled())
         return;
     send("汇报登录时失败", [&](KivaraZabrinoHttpService& service) {
-        service.reportLoginEvent(passportId, uuid, operatorInfo().gameId, operatorInfo().gameId);
+        const QString gameId = IOSSettingsModelLocator::operatorInfo().gameId;
+        service.reportLoginEvent(passportId, uuid, gameId, gameId);
     });
 }
 
@@ -88,7 +85,7 @@ void adConversion() {
     if (!VrellRuntimeDetecter::isIOS())
         return;
     logger().debug("AdwordsExtension middle");
-    pingAdNetwork(operatorInfo().adwordsParams);
+    pingAdNetwork(IOSSettingsModelLocator::operatorInfo().adwordsParams);
     logger().debug("AdwordsExtension end");
 }
 

@@ -1,7 +1,6 @@
 #include "view/battle/BattleArt.h"
 
 #include "components/DownloadImage.h"
-#include "framework/utils/ColorUtil.h"
 
 namespace brisko::BattleArt {
 namespace {
@@ -40,10 +39,6 @@ Label* addFigure(Component& parent, Theme::Icon icon, const Placement& placement
     parent.add(Theme::icon(icon), {.frame = {frame.x, frame.y + 3, side, side}});
     return parent.add(Theme::label({}, style),
                       {.name = placement.name, .frame = {frame.x + side, frame.y, frame.width - side}});
-}
-
-void setGreyed(DisplayObject& picture, bool greyed) {
-    picture.setFilters(greyed ? Filters{ColorUtil::fadeFilter} : Filters());
 }
 
 } // namespace brisko::BattleArt

@@ -20,9 +20,6 @@ DownloadImage* addBigPhoto(Component& parent, const char* name);
 /// Adds an icon, and returns the label beside it.
 Label* addFigure(Component& parent, Theme::Icon icon, const Placement& placement, const Theme::TextStyle& style);
 
-/// Greys a picture, or gives it back its colours.
-void setGreyed(DisplayObject& picture, bool greyed);
-
 } // namespace BattleArt
 
 } // namespace brisko

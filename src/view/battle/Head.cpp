@@ -1,6 +1,7 @@
 #include "view/battle/Head.h"
 
 #include "components/DownloadImage.h"
+#include "framework/utils/ColorUtil.h"
 #include "services/ResourcePath.h"
 #include "view/battle/BattleArt.h"
 
@@ -14,12 +15,12 @@ void Head::createChildren() {
 
 void Head::refresh(int photo, int hp) {
     photoImg->setSource(ResourcePath::getSmallCard(photo));
-    BattleArt::setGreyed(*photoImg, hp <= 0);
+    ColorUtil::setGreyed(*photoImg, hp <= 0);
 }
 
 void Head::clear() {
     photoImg->setSource(nullptr);
-    BattleArt::setGreyed(*photoImg, false);
+    ColorUtil::setGreyed(*photoImg, false);
 }
 
 } // namespace brisko

@@ -134,7 +134,7 @@ void HeadEx::setIsBoss(bool isBoss) {
 void HeadEx::refresh(int photo, int hp, int maxHP, BaseLoadingBar* bossBar) {
     photoImg->setSource(isBoss_ ? ResourcePath::getBigCard(photo) : ResourcePath::getSmallCard(photo));
     const bool fallen = hp <= 0;
-    BattleArt::setGreyed(*photoImg, fallen);
+    ColorUtil::setGreyed(*photoImg, fallen);
     ownBar_->initHP(fallen ? 0 : hp, fallen ? 1 : std::max(maxHP, 0), false);
     bossBar_ = bossBar;
     if (bossBar)
@@ -147,7 +147,7 @@ void HeadEx::clear() {
     photoImg->setScale(1);
     photoImg->setAlpha(1);
     photoImg->setSource(nullptr);
-    BattleArt::setGreyed(*photoImg, false);
+    ColorUtil::setGreyed(*photoImg, false);
     ownBar_->initHP(0, 1, false);
     groupHPNum->removeChildren();
     groupSkill->removeChildren();
@@ -216,7 +216,7 @@ void HeadEx::punch() {
 }
 
 void HeadEx::greyPhoto() {
-    BattleArt::setGreyed(*photoImg, true);
+    ColorUtil::setGreyed(*photoImg, true);
 }
 
 } // namespace brisko

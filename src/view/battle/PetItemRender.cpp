@@ -1,6 +1,7 @@
 #include "view/battle/PetItemRender.h"
 
 #include "components/DownloadImage.h"
+#include "framework/utils/ColorUtil.h"
 #include "services/ResourcePath.h"
 #include "view/battle/BattleArt.h"
 #include "view/battle/BattleRecord.h"
@@ -40,7 +41,7 @@ void PetItemRender::draw(const ReportRow& row) {
     txtName->setText(row.name);
     photoImg->setSource(row.photo > 0 ? ResourcePath::getSmallCard(row.photo) : BattleArt::key("头像框.png"));
     deadImg->setVisible(row.isDead);
-    BattleArt::setGreyed(*photoImg, row.isDead);
+    ColorUtil::setGreyed(*photoImg, row.isDead);
     txtAttack->setText(QString::number(row.attack));
     txtDefence->setText(QString::number(row.defence));
     txtHP->setText(QString::number(row.hp));

@@ -34,10 +34,6 @@ bool opensUnannounced(int funcId) {
     return funcId == GameFuncType::MALL || funcId == GameFuncType::BAG_ITEM || funcId == GameFuncType::ARRAY;
 }
 
-void backToLogin() {
-    GameSceneManager::changeCurrentScene(GameSceneType::LOGIN_SCENE, SceneMoveType::RIGHT);
-}
-
 } // namespace
 
 void GameUILayer::createChildren() {
@@ -69,7 +65,7 @@ BusInterests GameUILayer::listResponderinterests() const {
 
 void GameUILayer::handleResponder(const Notice& notice) {
     notice.on(ApplicationCMD::MAIN_FUN_LIST, this, &GameUILayer::pressButtonAt);
-    notice.on(ApplicationCMD::IOS_BACK_LOGIN_SCEEN, backToLogin);
+    notice.on(ApplicationCMD::IOS_BACK_LOGIN_SCEEN, GameSceneManager::backToLogin);
 }
 
 void GameUILayer::renderMainFunc(ButtonItemRender& button) {

@@ -57,8 +57,7 @@ QString passwordPattern() {
 }
 
 QString registrationAddress() {
-    const Shared<OperatorInfo> info = IOSSettingsModelLocator::getInstance().operator_;
-    return info ? info->registerURL : QString();
+    return IOSSettingsModelLocator::operatorInfo().registerURL;
 }
 
 } // namespace

@@ -59,7 +59,7 @@ void BoughtListItemRender::draw(const CardData& card) {
 }
 
 void BoughtListItemRender::openCard() {
-    MallLayer::get().gashapon->gashaponInfo->setCardInfo(data());
+    MallLayer::instance().gashapon->gashaponInfo->setCardInfo(data());
 }
 
 } // namespace brisko

@@ -101,7 +101,7 @@ void GashaponItemRender::placeCounters(const GashaponInfo& machine) {
 }
 
 void GashaponItemRender::openDetail() {
-    GashaponDetail* detail = MallLayer::get().gashapon->GashaponDetail;
+    GashaponDetail* detail = MallLayer::instance().gashapon->GashaponDetail;
     detail->setData(data());
     detail->setVisible(true);
 }

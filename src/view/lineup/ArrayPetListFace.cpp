@@ -39,7 +39,7 @@ void ArrayPetListFace::showOwnSlots(const std::vector<QString>& icons, int slotL
 void ArrayPetListFace::dressSlot(ImageButtonItemRender& slot) {
     const auto position = std::size_t(slot.index());
     const bool fallen = position < statuses_.size() && statuses_[position] & CardStatus::FALLEN;
-    slot.setFilters(fallen ? Filters{ColorUtil::fadeFilter} : Filters());
+    ColorUtil::setGreyed(slot, fallen);
 }
 
 } // namespace brisko

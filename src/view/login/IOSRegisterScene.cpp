@@ -16,8 +16,7 @@ namespace brisko {
 namespace {
 
 QString passwordPattern() {
-    const Shared<OperatorInfo> info = IOSSettingsModelLocator::getInstance().operator_;
-    return info ? info->passWordRegex : QString();
+    return IOSSettingsModelLocator::operatorInfo().passWordRegex;
 }
 
 QString addressTemplate() {
@@ -29,24 +28,20 @@ void signIn(const QString& name, const QString& password) {
     GameSceneManager::getGameScene<LoginScene>(GameSceneType::LOGIN_SCENE, true)->doLogin(name, password);
 }
 
-void backToLogin() {
-    GameSceneManager::changeCurrentScene(GameSceneType::LOGIN_SCENE, SceneMoveType::RIGHT);
-}
-
 void onSwipe(const SwipeEvent& swipe) {
     if (swipe.offsetX == 1)
-        backToLogin();
+        GameSceneManager::backToLogin();
 }
 
 } // namespace
 
 void IOSRegisterScene::createChildren() {
     add(Theme::screenBackground(ResourcePath::getCommonBg(2)));
-    add(Theme::titleBar(tr("IOSRegisterScene.title"), &backToLogin), {.frame = Theme::topTitleArea});
+    add(Theme::titleBar(tr("IOSRegisterScene.title"), &GameSceneManager::backToLogin), {.frame = Theme::topTitleArea});
     add(Theme::panel(Theme::Panel::Navy), {.frame = {20, 200, 600, 530}});
     form =
         add<RegistrationForm>({.frame = {60, 246}}, RegistrationForm::Rules{passwordPattern, addressTemplate, signIn});
-    add(Theme::button(tr("IOSRegisterScene.haveAccount"), &backToLogin),
+    add(Theme::button(tr("IOSRegisterScene.haveAccount"), &GameSceneManager::backToLogin),
         {.name = "returnPlayBtn", .frame = {170, 768, 300, 72}});
 }
 

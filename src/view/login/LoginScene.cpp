@@ -33,11 +33,6 @@ IOSAccountModelLocator& account() {
     return IOSAccountModelLocator::getInstance();
 }
 
-OperatorInfo operatorInfo() {
-    const Shared<OperatorInfo> info = IOSSettingsModelLocator::getInstance().operator_;
-    return info ? *info : OperatorInfo();
-}
-
 bool hasSavedBoundAccount() {
     const auto saved = CookieManager::find(StoreKeyType::IOS_LOGIN_ACCOUNT);
     return saved && saved->value("isBindAccount").toBool();
@@ -56,7 +51,7 @@ void openRegistration() {
 }
 
 void openAccountPage() {
-    JsUtils::openURL(operatorInfo().managerAccountURL);
+    JsUtils::openURL(IOSSettingsModelLocator::operatorInfo().managerAccountURL);
 }
 
 } // namespace
@@ -113,7 +108,7 @@ void LoginScene::init() {
 }
 
 void LoginScene::creationCompleteHandler() {
-    returnPlayBtn->setVisible(operatorInfo().quikeLoginOffen);
+    returnPlayBtn->setVisible(IOSSettingsModelLocator::operatorInfo().quikeLoginOffen);
     services->setDataProvider(IOSSettingsModelLocator::getInstance().supportedAccounts.get());
 }
 
@@ -129,7 +124,8 @@ void LoginScene::enter() {
         passInput->setText(account().accountPassword);
     }
     SoundManager::getInstance().playBackGroundSound("bg.mp3");
-    stack->setSelectedChild(!operatorInfo().quikeLoginOffen || hasSavedBoundAccount() ? normalLogin : quikerLogin);
+    stack->setSelectedChild(
+        !IOSSettingsModelLocator::operatorInfo().quikeLoginOffen || hasSavedBoundAccount() ? normalLogin : quikerLogin);
 }
 
 void LoginScene::showAccountView() {

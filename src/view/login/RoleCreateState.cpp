@@ -33,15 +33,11 @@ bool asksForReferral() {
     return IOSSettingsModelLocator::getInstance().spreadOff();
 }
 
-void backToLogin() {
-    GameSceneManager::changeCurrentScene(GameSceneType::LOGIN_SCENE, SceneMoveType::RIGHT);
-}
-
 } // namespace
 
 void RoleCreateState::createChildren() {
     add(Theme::screenBackground(ResourcePath::getCommonBg(2)), {.name = "imgBG"});
-    add(Theme::titleBar(tr("RoleCreateState.title"), &backToLogin), {.frame = Theme::topTitleArea});
+    add(Theme::titleBar(tr("RoleCreateState.title"), &GameSceneManager::backToLogin), {.frame = Theme::topTitleArea});
 
     // The native inputs float above everything, so they lie clear of where alerts appear.
     add(Theme::panel(Theme::Panel::Navy), {.frame = {20, 108, 600, 470}});

@@ -53,7 +53,7 @@ void MallItemRender::draw(const MallItemInfo& item) {
 
 void MallItemRender::onPicture() {
     MallCGMessage::CG_MALL_ITEM_DETAIL(data()->mallItemID);
-    MallLayer::get().mall->itemMallDetail->setData(data());
+    MallLayer::instance().mall->itemMallDetail->setData(data());
 }
 
 void MallItemRender::onBuy() {

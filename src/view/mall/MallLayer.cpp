@@ -28,7 +28,7 @@ void requestList(int tab) {
 
 } // namespace
 
-MallLayer& MallLayer::get() {
+MallLayer& MallLayer::instance() {
     return *ViewManager::getInstance().getView<MallLayer>(ViewType::MALL, true);
 }
 

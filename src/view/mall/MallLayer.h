@@ -15,7 +15,7 @@ class TabBar;
 class MallLayer : public BaseView {
 public:
     /// The registered screen, made if need be.
-    static MallLayer& get();
+    static MallLayer& instance();
 
     /// Always starts on the gacha tab, with nothing over it.
     void onShow() override;

@@ -28,7 +28,7 @@ void PubItemRender::draw(const PubItemInfo& offer) {
 
 void PubItemRender::onPicture() {
     PubCGMessage::CG_PUB_ITEM_DETAIL(data()->pubItemID);
-    MallLayer::get().pub->itemPubDetail->setData(data());
+    MallLayer::instance().pub->itemPubDetail->setData(data());
 }
 
 void PubItemRender::onBuy() {

@@ -18,11 +18,6 @@ namespace {
 /// How many helpers must be chosen.
 constexpr int MAX_SEL_NUM = 2;
 
-/// Only a look: the control still takes taps.
-void setGreyed(Component& control, bool greyed) {
-    control.setFilters(greyed ? Filters{ColorUtil::fadeFilter} : Filters());
-}
-
 bool isTicked(const FriendItemRender* row) {
     return row->btnSelected->selected();
 }
@@ -106,9 +101,9 @@ void TombUsePanel::onBoxTapped(MouseEvent& event) {
 void TombUsePanel::showChoice() {
     const int ticked = selNum();
     txtHelpFriendNum->setText(tr("friend.frinedNum", ticked, MAX_SEL_NUM));
-    setGreyed(*btnSure, ticked < MAX_SEL_NUM);
+    ColorUtil::setGreyed(*btnSure, ticked < MAX_SEL_NUM);
     for (FriendItemRender* row : rows())
-        setGreyed(*row->btnSelected, ticked == MAX_SEL_NUM && !isTicked(row));
+        ColorUtil::setGreyed(*row->btnSelected, ticked == MAX_SEL_NUM && !isTicked(row));
 }
 
 void TombUsePanel::confirm() {

@@ -23,7 +23,7 @@ void TreasureItemRender::draw(const PieceClientInfoData& pieceInfo) {
     socket->setSource(held ? "Art('gameAssets/panel/treasure/socketLit.png')"
                            : "Art('gameAssets/panel/treasure/socket.png')");
     pieceIcon->setSource(ResourcePath::getSmallTreasure(pieceInfo.pieceSmallIcon));
-    pieceIcon->setFilters(held ? Filters() : Filters{ColorUtil::fadeFilter});
+    ColorUtil::setGreyed(*pieceIcon, !held);
     enNum->setText(QString::number(pieceInfo.pieceCount));
     enNum->setColor(held ? Theme::brass : Theme::red);
 }

@@ -40,7 +40,7 @@ void MapElement::draw(const QuestCityViewInfo& info) {
         status->setSource(ResourcePath::getWorldEmbedPath(badge));
     const bool locked = info.completeStatus == CompleteStatusType::NO_START;
     for (BitmapImage* picture : {city, status})
-        picture->setFilters(locked ? Filters{ColorUtil::fadeFilter} : Filters());
+        ColorUtil::setGreyed(*picture, locked);
     setCustomName("city" + QString::number(info.cityId));
 }
 

@@ -129,7 +129,7 @@ void Button::setEnabled(bool enabled) {
 }
 
 void Button::applyFade() {
-    setFilters(enabled_ ? Filters() : Filters{ColorUtil::fadeFilter});
+    ColorUtil::setGreyed(*this, !enabled_);
 }
 
 void Button::setToolTip(const Tip& tip) {

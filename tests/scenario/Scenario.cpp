@@ -1,11 +1,13 @@
 #include "tests/scenario/Scenario.h"
 
 #include "app/Client.h"
+#include "framework/ui/controls/BitmapImage.h"
 #include "model/config/IOSAccountModelLocator.h"
 #include "net/PlayerMessages.h"
 #include "platform/display/Stage.h"
 #include "platform/input/Gestures.h"
 #include "platform/io/Folders.h"
+#include "platform/sound/SilentOutput.h"
 #include "platform/time/MainLoop.h"
 #include "tests/support/BuildFolders.h"
 
@@ -115,6 +117,18 @@ QString Scenario::textOf(const QString& query) {
 
 bool Scenario::reads(const QString& words) {
     return !drive::textsIn(Stage::getInstance()).filter(words).isEmpty();
+}
+
+bool Scenario::enabled(const QString& query) {
+    return find<Component>(query).enabled();
+}
+
+QString Scenario::sourceOf(const QString& query) {
+    return find<BitmapImage>(query).source().text();
+}
+
+const QStringList& Scenario::soundsPlayed() {
+    return dynamic_cast<SilentOutput&>(AudioOutput::current()).started();
 }
 
 void Scenario::shot(const QString& name) {

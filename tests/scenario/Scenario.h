@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device/Descriptor.h"
+#include "tests/scenario/AlertButtons.h"
 #include "tests/support/TemporaryDevice.h"
 #include "tests/support/Warnings.h"
 #include "tests/support/sandbox/TestSandbox.h"
@@ -45,6 +46,8 @@ protected:
     static void waitFor(const QString& query, Milliseconds longest = 30'000);
     /// Scrolls it into sight if need be, taps it, and lets `pause` pass.
     static void tap(const QString& query, Milliseconds pause = PAUSE);
+    /// Taps the bottom bar's home button.
+    static void goHome(Milliseconds pause = PAUSE) { tap("mainFunc > 首页", pause); }
     /// Taps an input and replaces its text.
     static void fill(const QString& query, const QString& text);
 
@@ -54,6 +57,12 @@ protected:
     static QString textOf(const QString& query);
     /// Whether any shown text contains `words`.
     static bool reads(const QString& words);
+    static bool enabled(const QString& query);
+    static bool greyed(const QString& query) { return !first(query).filters().empty(); }
+    /// The key or address of the picture that an image shows.
+    static QString sourceOf(const QString& query);
+    /// Every sound that has been started, in order.
+    static const QStringList& soundsPlayed();
     /// The first match, for what a player sees but no text tells.
     template <class T = DisplayObject>
     static T& find(const QString& query) {

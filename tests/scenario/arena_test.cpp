@@ -1,5 +1,4 @@
 #include "components/ArrayPlayerInfoFace.h"
-#include "framework/ui/controls/Button.h"
 #include "model/records/AdventureRecords.h"
 #include "net/ArenaMessages.h"
 #include "sandbox/lineup.h"
@@ -69,7 +68,7 @@ TEST_F(ArenaScreen, WhoeverWinsBecomesARivalAndTheTabOutlastsAVisit) {
     tap("btnRefresh");
 
     challenge(0);
-    tap("mainFunc > 首页");
+    goHome();
     tap("竞技");
     EXPECT_TRUE(shows("rival") && !shows("previewPanel") && !shows("maskImage"));
     EXPECT_EQ(sent(CG_OPEN_ARENA).size(), 1u);
@@ -104,7 +103,7 @@ TEST_F(ArenaScreen, AChallengeWaitsForItsOwnPreview) {
     server.replace(CG_ARENA_VIEW, [](Call&) {});
     challenge(1);
     EXPECT_EQ(textOf("txtBeatenName"), "");
-    EXPECT_FALSE(find<Button>("btnBattle2").enabled());
+    EXPECT_FALSE(enabled("btnBattle2"));
 
     const Long other = Long::fromValue(7);
     fromServer([&](Call& call) { call.send(GC_ARENA_VIEW, {}, ROLE, other, "<i>七</i>", 0, -5, "", 0, 0); });
@@ -122,10 +121,10 @@ TEST_F(ArenaScreen, AProtectedPlayerIsAskedFirstAndAnExhaustedOneIsRefused) {
     openArena();
     challenge(0);
     shot("arena-protected");
-    tap("alert_button_8");
+    tap(alert::CANCEL);
     EXPECT_TRUE(sent(CG_ARENA_VIEW).empty());
     challenge(0);
-    tap("alert_button_256");
+    tap(alert::GO_AHEAD);
     tap("btnBattle2");
     EXPECT_TRUE(shows("itemUseAlert") && shows("arena"));
 }

@@ -1,6 +1,4 @@
 #include "framework/ui/controls/Alert.h"
-#include "framework/ui/controls/BitmapImage.h"
-#include "framework/ui/controls/Button.h"
 #include "model/records/ShopRecords.h"
 #include "net/CommonMessages.h"
 #include "net/GamefuncMessages.h"
@@ -34,20 +32,20 @@ TEST_F(Bag, AStaminaItemIsUsableOnlyWhileStaminaIsNotFull) {
     tap(rum + "itemUse");
     EXPECT_EQ(sent(CG_USE_ITEM), std::vector{std::tuple(RUM)});
     EXPECT_EQ(textOf(rum + "itemNum"), "4");
-    EXPECT_FALSE(find<Button>(rum + "itemUse").enabled());
+    EXPECT_FALSE(enabled(rum + "itemUse"));
 
     tap(rum + "itemIcon");
     shot("bag-detail");
-    EXPECT_FALSE(find<Button>("bt_use").enabled());
+    EXPECT_FALSE(enabled("bt_use"));
 }
 
 TEST_F(Bag, ARowAsksBeforeBuyingAndTheDetailDoesNot) {
     openBag();
     tap(rum + "itemBuy");
-    tap("alert_button_128");
+    tap(alert::THINK_AGAIN);
     EXPECT_TRUE(sent(CG_BUY_ITEM).empty());
     tap(rum + "itemBuy");
-    tap("alert_button_64");
+    tap(alert::BUY);
     EXPECT_EQ(textOf(rum + "itemNum"), "6");
 
     tap(rum + "itemIcon");
@@ -61,7 +59,7 @@ TEST_F(Bag, AShortageOfDiamondsBuysNothing) {
     openBag();
     tap(rum + "itemIcon");
     tap("bt_buy");
-    EXPECT_TRUE(shows("alert_button_32"));
+    EXPECT_TRUE(shows(alert::GO_RECHARGE));
     EXPECT_EQ(textOf(rum + "itemNum"), "5");
 }
 
@@ -111,7 +109,7 @@ TEST_F(Bag, ALongDescriptionIsShownWholeAndANewListClosesTheDetail) {
 
     tap(rum + "itemIcon");
     shot("bag-buy-only");
-    EXPECT_TRUE(find<BitmapImage>("itemDetail > bg").source().text().endsWith("big/102.jpg"));
+    EXPECT_TRUE(sourceOf("itemDetail > bg").endsWith("big/102.jpg"));
     sendItem(5);
     EXPECT_FALSE(shows("itemDetail"));
     EXPECT_EQ(find("BagItemRender").height(), usualHeight);

@@ -4,7 +4,6 @@
 #include "net/ArenaMessages.h"
 #include "net/BattleMessages.h"
 #include "net/TreasureMessages.h"
-#include "platform/sound/SilentOutput.h"
 #include "sandbox/battle.h"
 #include "shell/GameSceneManager.h"
 #include "tests/scenario/Battles.h"
@@ -60,10 +59,9 @@ protected:
         }
         return shown;
     }
-    static bool isGrey(const QString& picture) { return !find(picture).filters().empty(); }
     static QStringList takeFightSounds() {
         static qsizetype taken = 0;
-        const QStringList& all = dynamic_cast<SilentOutput&>(AudioOutput::current()).started();
+        const QStringList& all = soundsPlayed();
         return all.mid(std::exchange(taken, all.size())).filter("fight");
     }
 };
@@ -114,7 +112,7 @@ TEST_F(Battle, TeamsLineUpAndCanBeComparedAfterwards) {
     tap("yudi", 650);
     shot("battle-teams");
     EXPECT_FALSE(shows("pk"));
-    EXPECT_TRUE(find<BitmapImage>("enemyHead7 > photoImg").source().text().endsWith("1010.png"));
+    EXPECT_TRUE(sourceOf("enemyHead7 > photoImg").endsWith("1010.png"));
     EXPECT_EQ(find<BitmapImage>("enemyHead8 > photoImg").bitmapData(), nullptr);
     wait(100);
     EXPECT_TRUE(shows("pk"));
@@ -132,7 +130,7 @@ TEST_F(Battle, TeamsLineUpAndCanBeComparedAfterwards) {
     EXPECT_EQ(count("enemyPetList > PetItemRender"), 7);
     EXPECT_EQ(textOf("enemyPetList > PetItemRender#1"), "神枪手夜莺 370 142 1330");
     EXPECT_EQ(count("enemyPetList > deadImg"), 2);
-    EXPECT_TRUE(isGrey("enemyPetList > photoImg#2") && !isGrey("enemyPetList > photoImg#1"));
+    EXPECT_TRUE(greyed("enemyPetList > photoImg#2") && !greyed("enemyPetList > photoImg#1"));
     tap("enemyPetList > PetItemRender#6");
     EXPECT_GT(drive::boundsInSight(find("enemyPetList > PetItemRender#6")).height(), 70);
     tap("btnClose2");
@@ -155,7 +153,7 @@ TEST_F(Battle, ABossIsFoughtRoundByRoundAndDropsACard) {
     waitFor("深海诅咒");
     film("boss-answers", 4, 100);
     waitFor("0/1330");
-    EXPECT_TRUE(isGrey("bossHead > photoImg"));
+    EXPECT_TRUE(greyed("bossHead > photoImg"));
     shot("battle-boss-beaten");
 
     waitFor("result2");

@@ -83,7 +83,7 @@ TEST_F(BossRounds, AHeadShowsItsSkillAndItsChangeAndStaysGreyOnceFallen) {
     wait(50);
     EXPECT_EQ(textOf("head > groupSkill"), SkillType::getString(SkillType::SKILL_0));
     EXPECT_EQ(find<Sprite>("head > groupMask").getChildAt(0)->alpha(), 0);
-    EXPECT_FALSE(find("head > photoImg").filters().empty());
+    EXPECT_TRUE(greyed("head > photoImg"));
 }
 
 } // namespace

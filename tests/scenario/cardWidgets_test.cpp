@@ -55,7 +55,7 @@ protected:
         return data;
     }
     static std::size_t pips(const QString& group) { return drive::shownChildren(find(group)).size(); }
-    static QString picture(const QString& name) { return find<BitmapImage>(name).source().text(); }
+    static QString picture(const QString& name) { return sourceOf(name); }
 
     Group* bench = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "components/cards/CardList.h"
 #include "components/cards/CardRow.h"
-#include "framework/ui/controls/BitmapImage.h"
 #include "model/ids/CardTypes.h"
 #include "model/ids/GameFuncType.h"
 #include "net/CardMessages.h"
@@ -33,10 +32,10 @@ protected:
         });
     }
     static void open() {
-        tap("mainFunc > 首页");
+        goHome();
         tap("卡牌", 2 * PAUSE);
     }
-    static QString badge(const QString& row) { return find<BitmapImage>(row + " > headstatus").source().text(); }
+    static QString badge(const QString& row) { return sourceOf(row + " > headstatus"); }
 };
 
 TEST_F(CardBag, PagesThroughEveryCardOnce) {
@@ -151,10 +150,10 @@ TEST_F(CardBag, RevivesAFallenHero) {
 
     tap("fuhuo");
     EXPECT_TRUE(reads("10钻石"));
-    tap("alert_button_8");
+    tap(alert::CANCEL);
     EXPECT_THAT(sent(CG_RESURRECT_HERO), IsEmpty());
     tap("fuhuo");
-    tap("alert_button_4");
+    tap(alert::OK);
     EXPECT_THAT(sent(CG_RESURRECT_HERO), ElementsAre(Long(0, 1)));
     EXPECT_FALSE(shows("fuhuo"));
     EXPECT_THAT(find("head").filters(), IsEmpty());
@@ -163,7 +162,7 @@ TEST_F(CardBag, RevivesAFallenHero) {
     EXPECT_EQ(int(find<CardRow>("CardItemRender").data()->status), CardStatus::IN_LINEUP);
     EXPECT_EQ(badge("CardItemRender#0"), "Art('cardAssets/bag/上阵.png')");
 
-    tap("mainFunc > 首页");
+    goHome();
     fromServer([](Call& call) { call.send(GC_QUERY_RESURRECT_COST_RESPONSE, 10, Long(0, 2)); });
     EXPECT_FALSE(shows("Alert"));
 }
@@ -186,7 +185,7 @@ TEST_F(CardBag, GameMasterCommandsGrantCardsAndFellAHero) {
 class Catalogue : public Scenario {
 protected:
     static void open() {
-        tap("mainFunc > 首页");
+        goHome();
         tap("图鉴", 2 * PAUSE);
     }
     static double pictureAlpha(int tile) {

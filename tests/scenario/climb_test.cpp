@@ -1,4 +1,3 @@
-#include "components/SimpleClip.h"
 #include "model/ids/ViewType.h"
 #include "model/records/AdventureRecords.h"
 #include "net/ClimbMessages.h"
@@ -52,10 +51,10 @@ TEST_F(Tower, ATowerWithATollAsksFirstAndItsStagesComeInPages) {
 
     tap("ClimbBigItemRender#1");
     shot("toll");
-    tap("alert_button_8");
+    tap(alert::CANCEL);
     EXPECT_TRUE(sent(CG_ENTER_TOWER).empty());
     tap("ClimbBigItemRender#1");
-    tap("alert_button_4");
+    tap(alert::OK);
     EXPECT_THAT(sent(CG_ENTER_TOWER), ElementsAre(std::tuple(2)));
 
     tap("nextArea");
@@ -66,7 +65,7 @@ TEST_F(Tower, ATowerWithATollAsksFirstAndItsStagesComeInPages) {
     EXPECT_EQ(textOf("pageLabel"), "2 / 2") << "the same tower keeps its page";
     tap("ClimbSmallItemRender#0 > button");
     shot("locked-stage");
-    EXPECT_FALSE(find<Button>("climbDetail > button").enabled());
+    EXPECT_FALSE(enabled("climbDetail > button"));
     tap("climbDetail > back");
     tap("smallClimb > back");
 
@@ -182,7 +181,7 @@ TEST_F(Tower, ARefusedFightLeavesThePageUsable) {
 TEST_F(Tower, AfterALostBossBattleThePlayerCanTryAgain) {
     openTowers({{31, 3}, {32, 3}, {33, 3}, {34, 3}, {35, 2}});
     tap("ClimbBigItemRender#2");
-    tap("alert_button_4");
+    tap(alert::OK);
     tap("nextArea");
     tap("nextArea");
     tap("ClimbSmallItemRender#0 > button");

@@ -1,11 +1,8 @@
-#include "framework/ui/controls/BitmapImage.h"
-#include "framework/ui/controls/Button.h"
 #include "framework/ui/controls/CheckBox.h"
 #include "framework/ui/controls/Label.h"
 #include "model/locale/LocaleManager.h"
 #include "net/CardMessages.h"
 #include "platform/input/Gestures.h"
-#include "platform/sound/SilentOutput.h"
 #include "sandbox/cards.h"
 #include "tests/scenario/Scenario.h"
 #include "tests/support/HeldHttp.h"
@@ -47,16 +44,14 @@ protected:
         tap("radio#0");
         tap("okRadio");
     }
-    static qsizetype timesHeard(const QString& sound) {
-        return dynamic_cast<SilentOutput&>(AudioOutput::current()).started().filter(sound).size();
-    }
+    static qsizetype timesHeard(const QString& sound) { return soundsPlayed().filter(sound).size(); }
     static void tapScreen() {
         gestures::tap({150, 300});
         wait();
     }
     static void dismissAlert(const QString& entry) {
         EXPECT_TRUE(reads(tr(entry)));
-        tap("alert_button_4");
+        tap(alert::OK);
     }
     /// Taps, and lets the answer arrive only after `meanwhile`.
     static void tapWithLateAnswer(const QString& query, const std::function<void()>& meanwhile) {
@@ -133,7 +128,7 @@ TEST_F(Feeding, RaisesALevelFromPreviewToResult) {
 
     tapScreen();
     EXPECT_EQ(textOf("targetpic > cardlv"), "LV:11");
-    EXPECT_FALSE(find<Button>("okbutton").enabled());
+    EXPECT_FALSE(enabled("okbutton"));
 }
 
 TEST_F(Feeding, ALimitBreakWithoutANewLevelPlaysForOneSecond) {
@@ -146,7 +141,7 @@ TEST_F(Feeding, ALimitBreakWithoutANewLevelPlaysForOneSecond) {
     EXPECT_FALSE(shows("enhanceOver"));
     wait(900);
     shot("feeding-limit");
-    EXPECT_TRUE(find<BitmapImage>("typeImage").source().text().contains("上限突破"));
+    EXPECT_TRUE(sourceOf("typeImage").contains("上限突破"));
     EXPECT_EQ(timesHeard("enhanceLevelUp"), 0);
 }
 
@@ -207,7 +202,7 @@ TEST_F(Feeding, SortingDropsTheTicks) {
 
 TEST_F(Feeding, IsEnteredWithACardFromTheBagAndChangesItThroughTheInfoPanel) {
     openWith({{.modelId = CANNON}, {.modelId = CUTLASS}});
-    tap("mainFunc > 首页");
+    goHome();
     tap("卡牌", 2 * PAUSE);
     tap("enchacne#0");
     EXPECT_THAT(sent(CG_QUERY_CARD_ENTITY), ElementsAre(std::tuple(Ids{id(1)}), std::tuple(Ids{id(1)})));
@@ -220,7 +215,7 @@ TEST_F(Feeding, IsEnteredWithACardFromTheBagAndChangesItThroughTheInfoPanel) {
     tap("okRadio");
     EXPECT_TRUE(textOf("targetpic").contains("水手弯刀"));
 
-    tap("mainFunc > 首页");
+    goHome();
     tap("强化");
     EXPECT_TRUE(shows("selectCard"));
 }
@@ -291,7 +286,7 @@ TEST_F(Evolution, LightsStarsFromPreviewToResult) {
 
     tap("touchclose");
     EXPECT_TRUE(textOf("maincardpic").contains("1384"));
-    EXPECT_FALSE(shows("secondcardpic") || shows("helpcardpic") || find<Button>("jinhuaOK").enabled());
+    EXPECT_FALSE(shows("secondcardpic") || shows("helpcardpic") || enabled("jinhuaOK"));
 }
 
 TEST_F(Evolution, EquipmentShowsOnlyItsOwnFigure) {

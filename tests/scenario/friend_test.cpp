@@ -44,7 +44,7 @@ TEST_F(Friends, AreListedAPageAtATimeAndAfreshOnEachVisit) {
 
     tap("btnCommunion#11");
     tap("btnLeaveWord");
-    tap("mainFunc > 首页");
+    goHome();
     tap("好友", 2 * PAUSE);
     EXPECT_EQ(sent(CG_QUERY_FRIENDS_LIST), (std::vector<std::tuple<int>>{{0}, {10}, {0}}));
     EXPECT_EQ(count("FriendItemRender"), 10);
@@ -143,11 +143,11 @@ TEST_F(Friends, AFriendIsDeletedAfterAQuestionAndTheServersWord) {
     tap("btnDeleteFriend");
     EXPECT_TRUE(textOf("Alert").contains(name));
     shot("friend-delete");
-    tap("alert_button_8");
+    tap(alert::CANCEL);
     EXPECT_TRUE(sent(CG_DELETE_FRIEND).empty());
 
     tap("btnDeleteFriend");
-    tap("alert_button_4");
+    tap(alert::OK);
     EXPECT_EQ(sent(CG_DELETE_FRIEND), std::vector{std::tuple(FIRST_FRIEND)});
     EXPECT_FALSE(shows("communionPanel") || shows("maskImage"));
 
@@ -203,7 +203,7 @@ TEST_F(Friends, StrangersAreRecommendedFoundAndAppliedTo) {
     EXPECT_TRUE(shows("换一批"));
     shot("friend-nobody");
 
-    tap("mainFunc > 首页");
+    goHome();
     tap("好友", 2 * PAUSE);
     EXPECT_EQ(textOf("txtFriendNum"), "好友：13/20");
     tap("btnAddFriend");

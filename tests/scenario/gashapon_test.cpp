@@ -152,7 +152,7 @@ TEST_F(Gashapon, ASecondDrawDuringTheClipReplacesTheFirst) {
 TEST_F(Gashapon, APlayerWhoLeavesDuringTheClipStillSeesTheCard) {
     enterMall();
     tap("itemBuy#0", 100);
-    tap("mainFunc > 首页");
+    goHome();
     waitFor("mask1", 2 * CLIP);
     tap("mask1");
     EXPECT_TRUE(shows("MainLayer"));

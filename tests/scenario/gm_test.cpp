@@ -57,8 +57,8 @@ protected:
                                                                      {"offer", "itemUseAlert > bt_Close"},
                                                                      {"prizes", "loginreward > close"},
                                                                      {"page", "closeBrowser"},
-                                                                     {"shortage", "alert_button_8"},
-                                                                     {"kick", "alert_button_4"}};
+                                                                     {"shortage", alert::CANCEL},
+                                                                     {"kick", alert::OK}};
         QString outcome;
         for (const auto& [name, button] : popUps)
             if (shows(button)) {
@@ -72,7 +72,7 @@ protected:
         if (shows("LoginScene"))
             signInAgain();
         if (!shows("GmLayer")) {
-            tap("mainFunc > 首页");
+            goHome();
             tap("管理", 2 * PAUSE);
         }
         return outcome;

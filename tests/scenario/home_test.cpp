@@ -1,6 +1,5 @@
 #include "components/browser/InnerBrowserView.h"
 #include "components/browser/WebViewComponent.h"
-#include "framework/ui/controls/Button.h"
 #include "model/ids/GameFuncType.h"
 #include "net/AllMessages.h"
 #include "platform/native/NotificationCenter.h"
@@ -35,9 +34,6 @@ protected:
         return int(std::ranges::find_if(buttons, [x](const auto& button) { return button->x() + 2 == x; }) -
                    buttons.begin());
     }
-
-    static void goHome() { tap("mainFunc > 首页"); }
-    static bool enabled(const QString& button) { return find<Button>(button).enabled(); }
 
     /// With a role that is spared the first card and the tutorial.
     void enterWithQuickAccount() {
@@ -245,7 +241,7 @@ TEST_F(Home, AQuickAccountIsBoundToAnExistingOne) {
     shot("home-bind");
     tap("bindBtn");
     EXPECT_TRUE(reads("账号或密码不正确"));
-    tap("alert_button_4");
+    tap(alert::OK);
 
     tap("quickBand > close");
     tap("signFunc > 绑定");
@@ -253,7 +249,7 @@ TEST_F(Home, AQuickAccountIsBoundToAnExistingOne) {
     fill("quickBand > nameInput", "spare");
     fill("quickBand > passInput", TestSandbox::password);
     tap("bindBtn");
-    tap("alert_button_4", 2 * PAUSE);
+    tap(alert::OK, 2 * PAUSE);
     EXPECT_TRUE(shows("LoginScene"));
     EXPECT_FALSE(shows("GameworldScene"));
 }
@@ -269,7 +265,7 @@ TEST_F(Home, RegisteringBindsTheNewAccountAtOnce) {
     tap("agreenProtocl");
     shot("home-register");
     tap("submitBtn");
-    tap("alert_button_4");
+    tap(alert::OK);
     EXPECT_TRUE(sent(CG_QUICKER_BAND).empty());
 
     const QString password = "abcdef & twenty more";

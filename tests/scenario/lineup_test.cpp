@@ -1,5 +1,4 @@
 #include "components/CountedMask.h"
-#include "framework/ui/controls/Button.h"
 #include "model/ids/CardTypes.h"
 #include "model/records/LineupRecords.h"
 #include "net/CardMessages.h"
@@ -58,11 +57,11 @@ TEST_F(LineupScreen, OpensOnTheSlotTappedAtHomeAndAsksOnlyForOtherSlots) {
     asPlayer([](Call& call) { EXPECT_EQ(textOf("groupvit").toInt(), lineupTotals(call).health); });
     shot("lineup");
 
-    EXPECT_FALSE(find<Button>("left").enabled());
+    EXPECT_FALSE(enabled("left"));
     tap("right");
-    EXPECT_TRUE(find<Button>("left").enabled() && find<Button>("right").enabled());
+    EXPECT_TRUE(enabled("left") && enabled("right"));
     tap("right");
-    EXPECT_FALSE(find<Button>("right").enabled());
+    EXPECT_FALSE(enabled("right"));
 }
 
 TEST_F(LineupScreen, FillsAnEmptySlotFromALaterPageOfThePicker) {
@@ -167,7 +166,7 @@ TEST_F(LineupScreen, SendsAWornCardToBeEnhancedAndSharesItsSortOrderWithTheOther
     EXPECT_TRUE(textOf("targetpic").contains("极光女王希尔达"));
     EXPECT_FALSE(shows("TargetBag"));
 
-    tap("mainFunc > 首页");
+    goHome();
     tap("卡牌", 2 * PAUSE);
     EXPECT_EQ(textOf("count"), "40/999") << "the pickers' kinds must not stay in force";
     tap("head#1");
@@ -180,19 +179,19 @@ TEST_F(LineupScreen, RevivesAFallenHeroOnlyAfterTheCostIsAccepted) {
     fellFirstHero(3'723'000);
     open();
     EXPECT_EQ(textOf("reflushLabel"), "休整中 01:02:03");
-    EXPECT_FALSE(find(slot(0)).filters().empty());
-    EXPECT_TRUE(find(slot(1)).filters().empty());
+    EXPECT_TRUE(greyed(slot(0)));
+    EXPECT_FALSE(greyed(slot(1)));
     shot("lineup-fallen");
 
     tap("fuhuo");
     EXPECT_TRUE(reads("10钻石"));
-    tap("alert_button_8");
+    tap(alert::CANCEL);
     EXPECT_TRUE(sent(CG_RESURRECT_HERO).empty());
     tap("fuhuo");
-    tap("alert_button_4");
+    tap(alert::OK);
     EXPECT_EQ(sent(CG_RESURRECT_HERO), (std::vector{std::tuple(onServer(0).hero)}));
     EXPECT_FALSE(shows("deadImage") || shows("fuhuoitem"));
-    EXPECT_TRUE(find(slot(0)).filters().empty());
+    EXPECT_FALSE(greyed(slot(0)));
 }
 
 TEST_F(LineupScreen, AsksAgainWhenTheRestIsOverButOnlyWhileItIsShown) {
@@ -200,7 +199,7 @@ TEST_F(LineupScreen, AsksAgainWhenTheRestIsOverButOnlyWhileItIsShown) {
     open();
     wait(2000);
     EXPECT_EQ(slotsAskedFor().size(), 2U);
-    tap("mainFunc > 首页", 5000);
+    goHome(5000);
     fromServer([](Call& call) {
         call.send(GC_RESURRECT_HERO_RESULT, Long());
         call.send(GC_QUERY_RESURRECT_COST_RESPONSE, 10, Long());
@@ -221,7 +220,7 @@ TEST_F(LineupScreen, ExplainsWhatAFurtherSlotNeedsUntilTheLimitIsReached) {
     open();
     tap("addslot");
     EXPECT_TRUE(reads("达到2级"));
-    tap("alert_button_4");
+    tap(alert::OK);
 
     fromServer([](Call& call) { call.role().level = 20; });
     tap("addslot");
@@ -233,7 +232,7 @@ TEST_F(LineupScreen, ExplainsWhatAFurtherSlotNeedsUntilTheLimitIsReached) {
 
     fromServer([](Call& call) { call.send(GC_QUERY_HERO_SLOT_EXPAND_INFO_RESPONSE, 20, 8, 7); });
     EXPECT_TRUE(reads("8位好友"));
-    tap("alert_button_16");
+    tap(alert::ADD_FRIEND);
     EXPECT_TRUE(shows("FriendLayer"));
 }
 

@@ -53,7 +53,7 @@ TEST_P(NewcomerOn, GetsAQuickAccountAndNamesARole) {
     tap("sureBtn");
     EXPECT_TRUE(reads("请输入角色昵称"));
     shot("login-alert" + size);
-    tap("alert_button_4");
+    tap(alert::OK);
     createRole(ROLE);
     EXPECT_EQ(textOf("failText"), "这个名字已经有人用了");
     shot("login-role" + size);
@@ -78,14 +78,14 @@ TEST_F(Login, AnAccountNeedsBothFieldsAndTheRightPassword) {
     tap("accountViewBtn");
     tap("loginBtn");
     EXPECT_TRUE(reads("请输入账号"));
-    tap("alert_button_4");
+    tap(alert::OK);
     EXPECT_TRUE(sent(CG_PUBLIC_PLAYER_LOGIN).empty());
 
     signIn("not-the-password");
     EXPECT_TRUE(reads("账号或密码不正确"));
     EXPECT_FALSE(reads("not-the-password"));
     wait(4000);
-    tap("alert_button_4");
+    tap(alert::OK);
     shot("login-account");
 
     fill("passInput", TestSandbox::password);
@@ -102,7 +102,7 @@ TEST_F(Login, RegistrationChecksEachFieldAndSignsIn) {
     fill("emailTxt", ACCOUNT);
     tap("passwordTxt");
     EXPECT_TRUE(reads("已被注册"));
-    tap("alert_button_4");
+    tap(alert::OK);
 
     const QString password = "a&b#c+d%e";
     fill("emailTxt", "nelson");
@@ -110,13 +110,13 @@ TEST_F(Login, RegistrationChecksEachFieldAndSignsIn) {
     fill("repasswordTxt", "different");
     tap("submitBtn");
     EXPECT_EQ(textOf("errorHintLabel"), "两次输入的密码不一致");
-    tap("alert_button_4");
+    tap(alert::OK);
     shot("login-register");
 
     fill("repasswordTxt", password);
     tap("submitBtn");
     EXPECT_TRUE(reads("同意用户协议。"));
-    tap("alert_button_4");
+    tap(alert::OK);
     EXPECT_FALSE(server.journal().paths.contains("/account/register"));
 
     tap("agreenProtocl");
@@ -191,7 +191,7 @@ TEST_F(Login, TheLoginIsSentEvenWhenThePlatformFileIsDamaged) {
 TEST_F(Login, ClosedServersAreAnnouncedAndNothingIsSent) {
     server.edit([](sandbox::World& world) { world.switches.closedNotice = "停服维护中"; });
     launch();
-    tap("alert_button_4");
+    tap(alert::OK);
     tap("quickLoginBtn");
     EXPECT_TRUE(reads("停服维护中"));
     EXPECT_TRUE(server.journal().messages.empty());

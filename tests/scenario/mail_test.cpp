@@ -48,7 +48,7 @@ TEST_F(Mail, EachTabAsksOnceAndPages) {
 
     tap("tabList > 战斗");
     EXPECT_EQ(count("btnFight"), 2);
-    tap("mainFunc > 首页");
+    goHome();
     server.clearJournal();
     tap("消息", 2 * PAUSE);
     EXPECT_EQ(sent(CG_QUERY_MESSAGE_LIST), (Pages{{0, 0}}));

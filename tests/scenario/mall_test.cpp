@@ -1,5 +1,4 @@
 #include "components/cards/CardPic.h"
-#include "framework/ui/controls/BitmapImage.h"
 #include "model/records/CardRecords.h"
 #include "net/GamefuncMessages.h"
 #include "net/GashaponMessages.h"
@@ -11,10 +10,6 @@
 
 namespace brisko::test {
 namespace {
-
-constexpr auto AGREE = "alert_button_64";
-constexpr auto THINK_AGAIN = "alert_button_128";
-constexpr auto RESET = "alert_button_1024";
 
 using Mall = MallScenario;
 using Pub = MallScenario;
@@ -54,10 +49,10 @@ TEST_F(Mall, ARowAsksBeforeItBuysAndTheDetailDoesNot) {
     const int before = rum();
 
     tap("itemBuy#0");
-    tap(THINK_AGAIN);
+    tap(alert::THINK_AGAIN);
     EXPECT_TRUE(sent(CG_BUY_MALL_ITEM).empty());
     tap("itemBuy#0");
-    tap(AGREE);
+    tap(alert::BUY);
     EXPECT_EQ(sent(CG_BUY_MALL_ITEM), std::vector{std::tuple(1, 10)});
     EXPECT_EQ(rum(), before + 1);
 
@@ -78,12 +73,12 @@ TEST_F(Mall, TheBadgeShowsWholeTenthsAndAnOfferWithoutAnIdCannotBeBought) {
              {85, "Art('mallAssets/八折.png')"}, {100, ""}, {10, "Art('mallAssets/一折.png')"}, {-20, ""}, {990, ""}}) {
         const auto item = share(MallItemInfo{0, "<b>", "", 101, percent, "101", 2, 2'000'000'000, 5});
         fromServer([&](sandbox::Call& call) { call.send(GC_MALL_ITEM_LIST, {item}); });
-        EXPECT_EQ(shows("itemDiscount") ? find<BitmapImage>("itemDiscount").source().text() : "", badge);
+        EXPECT_EQ(shows("itemDiscount") ? sourceOf("itemDiscount") : "", badge);
     }
     EXPECT_EQ(find("deleteLine").width(), find("mallItemPrevPrice").width() + 4);
     EXPECT_EQ(textOf("mallItemName"), "<b>");
     tap("itemBuy#0");
-    EXPECT_FALSE(shows(AGREE));
+    EXPECT_FALSE(shows(alert::BUY));
 }
 
 TEST_F(Pub, ACardIsSoldWhileItsStockLasts) {
@@ -99,7 +94,7 @@ TEST_F(Pub, ACardIsSoldWhileItsStockLasts) {
     EXPECT_EQ(textOf("leftBuyTimes"), "还可购买0次");
 
     tap("itemBuy#0");
-    tap(AGREE);
+    tap(alert::BUY);
     EXPECT_EQ(sent(CG_BUY_PUB_ITEM), std::vector(2, std::tuple(1, 1200)));
     EXPECT_EQ(role().diamond, diamonds - 1200);
 }
@@ -113,10 +108,10 @@ TEST_F(Pub, TheStockCanBeResetOnlySoOften) {
         EXPECT_EQ(textOf("resetTimes"), QString("剩余重置：%1次").arg(left));
         tap("resetBtn");
         EXPECT_TRUE(reads("要花费20钻石"));
-        tap(RESET);
+        tap(alert::RESET);
     }
     EXPECT_EQ(sent(CG_PUB_RESET).size(), 3u);
-    EXPECT_FALSE(find<Component>("resetBtn").enabled());
+    EXPECT_FALSE(enabled("resetBtn"));
 
     for (const auto& [ms, text] : std::vector<std::pair<int, QString>>{
              {3'723'000, "01小时02分03秒"}, {125'000, "02分05秒"}, {360'000'000, "100小时00分00秒"}, {0, ""}, {-5, ""}})

@@ -1,4 +1,3 @@
-#include "framework/ui/controls/BitmapImage.h"
 #include "model/ids/MonthConfig.h"
 #include "model/records/PlayerRecords.h"
 #include "net/MonthprizeMessages.h"
@@ -26,7 +25,7 @@ protected:
     static QString cell(int day) { return QString("MonthRewardItemRender#%1").arg(day - 1); }
     static QString pictureOf(int day, const QString& part) {
         const QString query = cell(day) + " > " + part;
-        return shows(query) ? find<BitmapImage>(query).source().text() : QString();
+        return shows(query) ? sourceOf(query) : QString();
     }
 };
 
@@ -35,8 +34,8 @@ TEST_F(Calendar, TodaysPrizeIsClaimedOnceAndStamped) {
     shot("calendar");
     EXPECT_EQ(textOf("monthLable"), "3月");
     EXPECT_EQ(count("MonthRewardItemRender"), 31);
-    EXPECT_FALSE(find<Component>(cell(14)).enabled());
-    EXPECT_TRUE(find<Component>(cell(15)).enabled());
+    EXPECT_FALSE(enabled(cell(14)));
+    EXPECT_TRUE(enabled(cell(15)));
     EXPECT_EQ(pictureOf(15, "todayAlreadIcon"), MonthConfig::todayIcon);
     EXPECT_EQ(pictureOf(16, "todayAlreadIcon"), "");
 
@@ -65,8 +64,8 @@ TEST_F(Calendar, ANewMonthLeavesNothingOfTheOldOneInItsCells) {
         call.send(GC_MONTH_PRIZE_LIST, 4, 1, true, days);
     });
     EXPECT_EQ(count("MonthRewardItemRender"), 7);
-    EXPECT_TRUE(find<Component>(cell(1)).enabled());
-    EXPECT_TRUE(find(cell(7)).filters().empty());
+    EXPECT_TRUE(enabled(cell(1)));
+    EXPECT_FALSE(greyed(cell(7)));
     EXPECT_EQ(pictureOf(1, "rewardIcon"), "Art('commonAssets/秘宝通用代图.png')");
     EXPECT_EQ(pictureOf(2, "rewardIcon"), ResourcePath::getSmallCard("1004"));
     EXPECT_EQ(pictureOf(3, "rewardIcon"), MonthConfig::background);

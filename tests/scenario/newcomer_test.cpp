@@ -3,13 +3,11 @@
 #include "model/records/CardRecords.h"
 #include "net/CardMessages.h"
 #include "net/GuideMessages.h"
-#include "net/LineupMessages.h"
 #include "platform/display/HitTest.h"
 #include "platform/input/Gestures.h"
 #include "sandbox/lineup.h"
 #include "tests/scenario/Scenario.h"
 #include "view/firstCard/CardCreateState.h"
-#include "view/firstCard/CardCreateState2.h"
 #include "view/firstCard/CreateCardItem2.h"
 
 namespace brisko::test {
@@ -117,7 +115,7 @@ TEST_P(NewcomerOnStage, PicksAFirstCardAndIsShownRound) {
     EXPECT_EQ(count("CreateCardItem2"), 5);
     swipeLeft();
     shot(QString("first-card-%1").arg(screenSize.height()));
-    const QString picture = find<BitmapImage>("background#4").source().text();
+    const QString picture = sourceOf("background#4");
     tap("confirmButton");
     ASSERT_EQ(sent(CG_PICK_INIT_RECOMMEND_CARD).size(), 1U);
     const auto [picked] = sent(CG_PICK_INIT_RECOMMEND_CARD).front();

@@ -1,4 +1,3 @@
-#include "framework/ui/controls/Button.h"
 #include "framework/ui/controls/TimerLabel.h"
 #include "net/AllMessages.h"
 #include "platform/input/Pointer.h"
@@ -31,7 +30,7 @@ protected:
     static QString offered() {
         std::map<double, QString> buttons;
         for (const QString name : {"itemUse", "itemBuy", "close"}) {
-            if (const QString query = "itemUseAlert > " + name; shows(query) && find<Button>(query).enabled())
+            if (const QString query = "itemUseAlert > " + name; shows(query) && enabled(query))
                 buttons[find(query).x()] = name;
         }
         QStringList names;
@@ -105,14 +104,14 @@ TEST_F(Overlay, AMissingItemIsBoughtOnlyAfterConfirming) {
     EXPECT_FALSE(shows("itemNumGroup"));
 
     tap("itemBuy");
-    tap("alert_button_128");
+    tap(alert::THINK_AGAIN);
     EXPECT_TRUE(sent(CG_BUY_AND_USE_ITEM).empty());
     tap("itemBuy");
-    tap("alert_button_64");
+    tap(alert::BUY);
     EXPECT_EQ(textOf("PlayerInfoFace > kill"), "3/10");
 
     auto& countdown = find<TimerLabel>("allKillReply");
-    tap("mainFunc > 首页");
+    goHome();
     EXPECT_FALSE(shows("itemUseAlert"));
     EXPECT_FALSE(countdown.running());
 
@@ -150,7 +149,7 @@ TEST_F(Overlay, ASecondDayBringsPrizesThatAreClaimedOnce) {
 
     tap("rewardGroup > bg#0");
     EXPECT_TRUE(reads("领取成功"));
-    tap("alert_button_4");
+    tap(alert::OK);
     tap("rewardGroup > bg#0");
     shot("overlay-login-reward");
     EXPECT_EQ(sent(CG_CONTINUOUSLY_PRIZE_GET), (std::vector{std::tuple(1, 1)}));

@@ -2,7 +2,6 @@
 #include "components/Theme.h"
 #include "model/records/AdventureRecords.h"
 #include "net/QuestMessages.h"
-#include "platform/sound/SilentOutput.h"
 #include "sandbox/quest.h"
 #include "shell/ViewManager.h"
 #include "tests/scenario/Battles.h"
@@ -31,10 +30,7 @@ protected:
     }
 
     static int restingRow() { return find<Reel>("TaskItemRender#0 > spin").curIndex(); }
-    static bool enabled(const QString& query) { return find<Component>(query).enabled(); }
-    static qsizetype timesPlayed(const char* sound) {
-        return dynamic_cast<SilentOutput&>(AudioOutput::current()).started().count(sound);
-    }
+    static qsizetype timesPlayed(const char* sound) { return soundsPlayed().count(sound); }
     static double listPosition() { return find<AdvanceScroller>("taskscroller").verticalScrollPosition(); }
 
     void sendMission(int tabs, int missionId, const List<QuestDetailInfoData>& quests = {}) {
@@ -220,7 +216,7 @@ TEST_F(Quests, TheChartOpensCitiesThatAreNotLocked) {
     shot("chart");
     EXPECT_EQ(count("MapElement"), 5);
     EXPECT_EQ(textOf("city3"), "雾隐礁");
-    EXPECT_FALSE(find("city3 > city").filters().empty());
+    EXPECT_TRUE(greyed("city3 > city"));
     tap("city3 > city");
     tap("city1 > cityName");
     EXPECT_TRUE(sent(CG_CITY_DETAIL_NEW).empty());
@@ -231,7 +227,7 @@ TEST_F(Quests, TheChartOpensCitiesThatAreNotLocked) {
 
     asPlayer([](Call& call) { call.state<Voyage>().frontier = 79; });
     tap("enterworldbtn", 2 * PAUSE);
-    EXPECT_TRUE(find("city3 > city").filters().empty());
+    EXPECT_FALSE(greyed("city3 > city"));
     drive::scrollTo("city5");
     wait();
     shot("chart-south");

@@ -1,6 +1,4 @@
 #include "framework/mvc/EventBus.h"
-#include "framework/ui/controls/BitmapImage.h"
-#include "framework/ui/controls/Button.h"
 #include "model/ApplicationCMD.h"
 #include "model/records/AdventureRecords.h"
 #include "net/PowerenemyMessages.h"
@@ -69,7 +67,7 @@ protected:
     }
 
     static int currentView() { return ViewManager::getInstance().currentView(); }
-    static QString frame() { return find<BitmapImage>("bossboard").source().text(); }
+    static QString frame() { return sourceOf("bossboard"); }
 };
 
 TEST_F(Raids, TheListShowsEachStateAndClaimsAllAwards) {
@@ -83,8 +81,8 @@ TEST_F(Raids, TheListShowsEachStateAndClaimsAllAwards) {
 
     tap("allprice");
     EXPECT_TRUE(reads("金币×10000"));
-    EXPECT_FALSE(find<Button>("allprice").enabled());
-    EXPECT_FALSE(find<Button>("pricebt").enabled());
+    EXPECT_FALSE(enabled("allprice"));
+    EXPECT_FALSE(enabled("pricebt"));
 
     gestures::tap(centreOf(&find("pricebt"))); // Disabled, it still leads to the panel.
     wait();
@@ -227,11 +225,11 @@ TEST_F(Raids, OnlyABossThatIsBeingWatchedIsSaidToEscape) {
     const PowerEnemyBaseInfo boss{.bigItemIcon = "9001", .curHp = 1, .maxHp = 1, .escpaeTime = 3};
     showBoss(boss);
     tap("backbt", 4000);
-    EXPECT_FALSE(shows("alert_button_4"));
+    EXPECT_FALSE(shows(alert::OK));
 
     showBoss(boss);
     wait(4000);
-    tap("alert_button_4");
+    tap(alert::OK);
     EXPECT_TRUE(shows("raidbosspanel"));
 }
 

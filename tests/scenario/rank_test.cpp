@@ -16,8 +16,6 @@ protected:
         enterWorld();
         tap("排行", 2 * PAUSE);
     }
-
-    static bool enabled(const QString& button) { return find<Button>(button).enabled(); }
 };
 
 TEST_F(Rank, RepliesLeadFromTheBoardsToOneAndBack) {
@@ -45,7 +43,7 @@ TEST_F(Rank, RepliesLeadFromTheBoardsToOneAndBack) {
     tap("lookreward");
     EXPECT_EQ(sent(CG_OPEN_SCORE_REWARD), Boards{{2}});
 
-    tap("mainFunc > 首页");
+    goHome();
     fromServer(strangeBoard);
     server.replace(CG_OPEN_RANK, [](sandbox::Call&) {});
     tap("排行", 2 * PAUSE);

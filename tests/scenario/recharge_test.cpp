@@ -5,10 +5,6 @@
 namespace brisko::test {
 namespace {
 
-constexpr auto OK = "alert_button_4";
-constexpr auto CLOSE = "alert_button_8";
-constexpr auto GO_RECHARGE = "alert_button_32";
-
 class Recharge : public MallScenario {
 protected:
     void openPanel() {
@@ -22,8 +18,8 @@ protected:
     }
 
     static void closeAlerts() {
-        while (shows(OK))
-            tap(OK);
+        while (shows(alert::OK))
+            tap(alert::OK);
     }
 };
 
@@ -104,11 +100,11 @@ TEST_F(Recharge, ADiamondShortageLeadsHereOnlyWhenThePlayerAgrees) {
     asPlayer([](sandbox::Call& call) { call.role().diamond = 0; });
     enterMall();
     tap("GashaponItemRender#1 > itemBuy");
-    tap(CLOSE);
+    tap(alert::CANCEL);
     EXPECT_TRUE(sent(CG_APPCHARGE_KINDS).empty());
 
     tap("GashaponItemRender#1 > itemBuy");
-    tap(GO_RECHARGE);
+    tap(alert::GO_RECHARGE);
     EXPECT_TRUE(shows("RechargeItemRender"));
     EXPECT_EQ(sent(CG_APPCHARGE_KINDS).size(), 1u);
     EXPECT_TRUE(sent(CG_DIRECT_CHARGE_SWITCH).empty());

@@ -1,6 +1,5 @@
 #include "components/browser/InnerBrowserView.h"
 #include "framework/managers/CookieManager.h"
-#include "framework/ui/controls/BitmapImage.h"
 #include "model/config/IOSAccountModelLocator.h"
 #include "model/ids/StoreKeyType.h"
 #include "net/PlayerMessages.h"
@@ -39,7 +38,7 @@ TEST_F(Settings, ASoundSwitchActsAtOnceAndIsSavedOnLeaving) {
     shot("settings");
     EXPECT_TRUE(shows("openmusic") && !shows("closemusic") && shows("closesound") && !shows("opensound"));
     EXPECT_TRUE(stored(StoreKeyType::IOS_GAME_SOUND).isEmpty());
-    tap("mainFunc > 首页");
+    goHome();
     EXPECT_EQ(stored(StoreKeyType::IOS_GAME_SOUND), (QJsonObject{{"bgsound", "1"}, {"effectsound", "0"}}));
 }
 
@@ -96,7 +95,7 @@ TEST_F(Settings, ComingBackHidesTheHoursButNotTheAccountForm) {
     openSettings();
     for (const char* button : {"pushbt", "changeIDbt"}) {
         tap(button);
-        tap("mainFunc > 首页");
+        goHome();
         tap("设置");
     }
     EXPECT_TRUE(shows("changeIDview"));
@@ -108,11 +107,11 @@ TEST_F(Settings, TheAccountFormNeedsBothFieldsAndOpensEmpty) {
     tap("changeIDbt");
     tap("okbt");
     EXPECT_TRUE(reads("请输入账号！") && !reads("请输入密码！"));
-    tap("alert_button_4");
+    tap(alert::OK);
     fill("changeIDview > nameInput", "nelson");
     tap("okbt");
     EXPECT_TRUE(reads("请输入密码！"));
-    tap("alert_button_4");
+    tap(alert::OK);
     tap("cancelbt");
     tap("changeIDbt");
     EXPECT_FALSE(reads("nelson"));

@@ -1,4 +1,3 @@
-#include "framework/ui/controls/Button.h"
 #include "model/records/SocialRecords.h"
 #include "net/SpreadMessages.h"
 #include "platform/device/Clipboard.h"
@@ -13,8 +12,6 @@ protected:
         enterWorld();
         tap("推广", 2 * PAUSE);
     }
-
-    static bool enabled(const QString& button) { return find<Button>(button).enabled(); }
 };
 
 TEST_F(Referrals, TheCodeIsCopiedAndTheRebateDrawn) {

@@ -25,7 +25,7 @@ TEST_F(Startup, AnOptionalUpdateCanBeDeclined) {
     launch();
     shot("startup-update");
     EXPECT_FALSE(shows("LoginScene"));
-    tap("alert_button_8");
+    tap(alert::CANCEL);
     EXPECT_TRUE(shows("LoginScene"));
 }
 
@@ -35,8 +35,8 @@ TEST_F(Startup, ADemandedUpdateOnlyLeadsToItsPage) {
         world.switches.mustUpdate = true;
     });
     launch();
-    EXPECT_FALSE(shows("alert_button_8"));
-    tap("alert_button_4");
+    EXPECT_FALSE(shows(alert::CANCEL));
+    tap(alert::OK);
     shot("startup-loading");
     EXPECT_EQ(device.openedLinks, QStringList{server.host() + "/pages/update.html"});
     EXPECT_TRUE(shows("LoadingScene"));
@@ -54,7 +54,7 @@ TEST_F(Startup, WithoutALanguageTableTheAlertIsStillReadable) {
     changeBundle("update/i18n/zh_CN/lang.xml", "<lang><cut");
     launch();
     EXPECT_TRUE(reads("游戏文件缺失或已损坏"));
-    EXPECT_FALSE(textOf("alert_button_4").isEmpty());
+    EXPECT_FALSE(textOf(alert::OK).isEmpty());
 }
 
 TEST_F(Startup, AVersionUnderReviewUsesTheReviewServerAndFile) {
@@ -81,7 +81,7 @@ TEST_F(Startup, AScrambledBundleShowsTheSameGame) {
     shot("scrambled-home");
     for (const char* screen : {"背包", "卡牌", "好友", "灯塔", "mainFunc > 任务", "mainFunc > 商城"}) {
         tap(screen, 2 * PAUSE);
-        tap("mainFunc > 首页");
+        goHome();
     }
     fromServer([](sandbox::Call& call) { call.send(GC_LOGIN_INVALID); });
     shot("scrambled-login");
@@ -145,7 +145,7 @@ TEST_F(Startup, AndroidRestoresThePlayersOwnSoundSwitchesAndAsksBeforeExiting) {
     gestures::key(Qt::Key_Back);
     wait();
     EXPECT_EQ(count("Alert"), 1);
-    tap("alert_button_4");
+    tap(alert::OK);
     EXPECT_TRUE(Lifecycle::getInstance().exiting());
 }
 

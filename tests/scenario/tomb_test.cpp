@@ -1,5 +1,4 @@
 #include "components/Reel.h"
-#include "framework/ui/controls/Button.h"
 #include "framework/ui/controls/CheckBox.h"
 #include "model/ids/ViewType.h"
 #include "model/records/AdventureRecords.h"
@@ -49,8 +48,6 @@ protected:
     }
 
     static QString box(int row) { return QString("FriendItemRender#%1 > btnSelected").arg(row); }
-    static bool greyed(const QString& query) { return !find(query).filters().empty(); }
-    static bool enabled(const QString& query) { return find<Component>(query).enabled(); }
     static Reel& reel() { return find<Reel>("spinx6"); }
 };
 
@@ -152,7 +149,7 @@ TEST_F(Tombs, AnOpeningIsFreeThenPaidThenRefused) {
 
     showList(4, 5, grave);
     tap("tombBT");
-    tap("alert_button_4");
+    tap(alert::OK);
     EXPECT_THAT(sent(CG_EXPLORE_GRAVE_OPEN), ElementsAre(std::tuple(7)));
 
     fromServer([](Call& call) { call.send(GC_EXPLORE_CONTROL_MSG, 2, 6); });

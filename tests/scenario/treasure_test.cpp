@@ -1,11 +1,9 @@
 #include "framework/ui/containers/DataGroup.h"
-#include "framework/ui/controls/Button.h"
 #include "model/records/AdventureRecords.h"
 #include "model/records/SocialRecords.h"
 #include "net/CardMessages.h"
 #include "net/ItemMessages.h"
 #include "net/TreasureMessages.h"
-#include "sandbox/cards.h"
 #include "sandbox/treasure.h"
 #include "tests/scenario/Battles.h"
 #include "tests/scenario/Scenario.h"
@@ -105,10 +103,10 @@ TEST_F(Treasures, AProtectedPlayerIsAskedFirstAndAnEmptyHoldCanBeRaidedAgain) {
     });
     openHoldersOfTheMissingPiece();
     tap("itemBuy#0");
-    tap("alert_button_8");
+    tap(alert::CANCEL);
     EXPECT_TRUE(sent(CG_TREASURE_RAID).empty());
     tap("itemBuy#0");
-    tap("alert_button_256");
+    tap(alert::GO_AHEAD);
     fightToResult();
     shot("treasure-empty-hold");
     tap("btnFight");
@@ -125,10 +123,10 @@ TEST_F(Treasures, AProtectedPlayerIsAskedFirstAndAnEmptyHoldCanBeRaidedAgain) {
 
 TEST_F(Treasures, TheStripScrollsKeepsItsMarkAndStartsAfreshAtEachVisit) {
     openTreasures();
-    EXPECT_FALSE(find<Button>("left").enabled());
+    EXPECT_FALSE(enabled("left"));
     for (int step = 0; step < 3; ++step)
         tap("right");
-    EXPECT_TRUE(find<Button>("left").enabled() && !find<Button>("right").enabled());
+    EXPECT_TRUE(enabled("left") && !enabled("right"));
     tap("蛟鳞宝盾");
     shot("treasure-five");
     EXPECT_EQ(lastAsked(), 3);
@@ -136,10 +134,10 @@ TEST_F(Treasures, TheStripScrollsKeepsItsMarkAndStartsAfreshAtEachVisit) {
     EXPECT_TRUE(shows("<b>乙</b>"));
     EXPECT_EQ(marked(), 3);
 
-    tap("mainFunc > 首页");
+    goHome();
     tap("秘宝");
     EXPECT_EQ(marked(), 0);
-    EXPECT_TRUE(find<Button>("right").enabled());
+    EXPECT_TRUE(enabled("right"));
     tap("btnCompound");
     EXPECT_THAT(sent(CG_TREASURE_COMPOUND), ElementsAre(FieldsAre(0)));
 }

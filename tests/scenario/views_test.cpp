@@ -49,7 +49,7 @@ TEST_F(Views, EveryRegisteredScreenIsReachedByTapsFromHomeAndLeadsBack) {
         EXPECT_TRUE(shows(screen));
         reached.push_back(type);
 
-        tap("mainFunc > 首页");
+        goHome();
         ASSERT_EQ(views.currentView(), ViewType::MAIN);
     }
     EXPECT_THAT(views.viewTypes(), testing::UnorderedElementsAreArray(reached));

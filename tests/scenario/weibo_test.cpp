@@ -1,4 +1,3 @@
-#include "framework/ui/controls/Button.h"
 #include "framework/ui/controls/TextInput.h"
 #include "model/records/SocialRecords.h"
 #include "net/PlayerMessages.h"
@@ -30,8 +29,6 @@ protected:
         follow("/weibo/decide?answer=allow");
     }
 
-    bool enabled(const QString& button) { return find<Button>(row + button).enabled(); }
-
     template <class Message>
     QJsonObject lastRequest(const Message& message) {
         return Json::parse(std::get<0>(sent(message).at(sent(message).size() - 1))).toObject();
@@ -48,14 +45,14 @@ TEST_F(Weibo, BindingSharingAndClaimingBothKindsOfReward) {
     openSettings();
     EXPECT_EQ(lastRequest(CG_WEIBO_LIST), request("weibo_query_user_auth", "", "other"));
     ASSERT_EQ(count("WeiBoBtnItemRender"), 2) << "the list came before the screen was shown";
-    EXPECT_FALSE(enabled("share") || enabled("reward") || shows(row + "shares"));
+    EXPECT_FALSE(enabled(row + "share") || enabled(row + "reward") || shows(row + "shares"));
 
     bind();
     EXPECT_FALSE(webView().onStage());
     const QString source = Json::write(
         QJsonObject{{"code", "code=sample-code&state=1"}, {"redirect_URI", server.host() + "/weibo/callback"}});
     EXPECT_EQ(lastRequest(CG_WEIBO_BIND), request("weibo_auth_code", source, "qq_weibo"));
-    EXPECT_TRUE(shows(row + "changeBind") && enabled("share") && !enabled("reward"));
+    EXPECT_TRUE(shows(row + "changeBind") && enabled(row + "share") && !enabled(row + "reward"));
 
     tap(row + "share");
     shot("weibo-share");
@@ -82,7 +79,7 @@ TEST_F(Weibo, BindingSharingAndClaimingBothKindsOfReward) {
     EXPECT_FALSE(shows("rewardPanel > card"));
     EXPECT_EQ(textOf("rewardPanel > itemName"), "补给礼包");
     tap("bt_Close");
-    EXPECT_FALSE(enabled("reward"));
+    EXPECT_FALSE(enabled(row + "reward"));
 }
 
 TEST_F(Weibo, OnlyARealCodeAtTheCallbackBindsAndOnlyOnce) {
@@ -115,7 +112,7 @@ TEST_F(Weibo, ThePageLeavesTheBottomBarFreeAndGoesWithItsScreen) {
     openSettings();
     tap(row + "bind");
     EXPECT_EQ(webView().viewPort(), QRectF(0, 0, 1280, 1720));
-    tap("mainFunc > 首页", 0);
+    goHome(0);
     EXPECT_FALSE(webView().onStage());
 
     wait();
@@ -140,7 +137,7 @@ TEST_F(Weibo, AServiceThatTheSettingsDoNotNameDoesNothingAndALaterVisitForgetsIt
     EXPECT_TRUE(sent(CG_WEIBO_REWARD).empty());
 
     server.replace(CG_WEIBO_LIST, [](sandbox::Call&) {});
-    tap("mainFunc > 首页");
+    goHome();
     tap("设置");
     EXPECT_EQ(count("WeiBoBtnItemRender"), 0);
 }

@@ -19,7 +19,6 @@ namespace brisko::Theme {
 
 // Colours
 
-inline constexpr Rgb navy = 0x0F2C4A;
 inline constexpr Rgb teal = 0x3FC8D0;
 inline constexpr Rgb brass = 0xFFD873;
 inline constexpr Rgb parchment = 0xF3E7C6;

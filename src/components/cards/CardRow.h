@@ -11,12 +11,11 @@ class Label;
 class RadioButton;
 
 /// What every row of a card list shows: picture, name, quality, level and status. A list's own row adds its controls,
-/// to the right of `CONTROLS_LEFT`.
+/// at the right end.
 class CardRow : public Row<CardEntitySimpleClientInfo> {
 public:
     static constexpr double WIDTH = 631;
     static constexpr double HEIGHT = 172;
-    static constexpr double CONTROLS_LEFT = 456;
 
     /// None until the row is filled.
     Long cardId() const;

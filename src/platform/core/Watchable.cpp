@@ -29,11 +29,6 @@ void Watchers::add(const Callback<>& watcher) {
         list_->callbacks.push_back(watcher);
 }
 
-void Watchers::removeOwner(const Object* owner) {
-    if (list_)
-        std::erase_if(list_->callbacks, [owner](const Callback<>& each) { return each.owner() == owner; });
-}
-
 void Watchers::notify() const {
     if (!list_)
         return;

@@ -14,7 +14,6 @@ public:
 
     /// Adding the same callback twice adds nothing.
     void add(const Callback<>& watcher);
-    void removeOwner(const Object* owner);
     void notify() const;
 
 private:
@@ -61,7 +60,6 @@ public:
         watch(watcher);
         watcher();
     }
-    void unwatch(const Object* owner) const { watchers_.removeOwner(owner); }
 
 private:
     T value_{};

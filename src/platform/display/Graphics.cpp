@@ -51,14 +51,6 @@ Graphics& Graphics::beginFill(Rgb color, double alpha) {
     return *this;
 }
 
-Graphics& Graphics::beginGradientFill(QPointF from, QPointF to, const std::vector<GradientStop>& stops) {
-    QLinearGradient gradient(from, to);
-    for (const GradientStop& stop : stops)
-        gradient.setColorAt(stop.position, colorOf(stop.color, stop.alpha));
-    nextFigure().fill = gradient;
-    return *this;
-}
-
 Graphics& Graphics::endFill() {
     nextFigure().fill = Qt::NoBrush;
     return *this;
@@ -89,12 +81,6 @@ Graphics& Graphics::drawRect(double x, double y, double width, double height) {
 
 Graphics& Graphics::drawRoundRect(double x, double y, double width, double height, double diameter) {
     path().addRoundedRect(x, y, width, height, diameter / 2, diameter / 2);
-    figures_.back().smooth = true;
-    return *this;
-}
-
-Graphics& Graphics::drawCircle(double x, double y, double radius) {
-    path().addEllipse({x, y}, radius, radius);
     figures_.back().smooth = true;
     return *this;
 }

@@ -11,13 +11,6 @@ class QPainterPath;
 
 namespace brisko {
 
-struct GradientStop {
-    /// From 0 to 1.
-    double position;
-    Rgb color;
-    double alpha = 1;
-};
-
 /// The vector drawing of a Shape or Sprite. Figures take the fill and the line style that were set before them.
 ///
 ///     graphics().beginFill(0x000000, 0.6).drawRect(0, 0, 640, 960).endFill();
@@ -29,7 +22,6 @@ public:
     /// Removes the drawing, the fill and the line style.
     Graphics& clear();
     Graphics& beginFill(Rgb color, double alpha = 1);
-    Graphics& beginGradientFill(QPointF from, QPointF to, const std::vector<GradientStop>& stops);
     Graphics& endFill();
     /// A thickness of 0 is a hairline; a negative one switches lines off.
     Graphics& lineStyle(double thickness = -1, Rgb color = 0, double alpha = 1);
@@ -39,7 +31,6 @@ public:
     Graphics& drawRect(double x, double y, double width, double height);
     /// `diameter` is that of the corners' circle.
     Graphics& drawRoundRect(double x, double y, double width, double height, double diameter);
-    Graphics& drawCircle(double x, double y, double radius);
 
     QRectF bounds() const;
     bool contains(QPointF point) const;

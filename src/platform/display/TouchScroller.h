@@ -36,7 +36,6 @@ public:
     void setHeight(double height) override;
 
     /// The thumbs show only while the content moves.
-    bool thumbsVisible() const { return thumbs_->visible(); }
     void setThumbsVisible(bool visible) { thumbs_->setVisible(visible); }
     /// Multiplies the step of the wheel.
     int lineSize() const { return lineSize_; }

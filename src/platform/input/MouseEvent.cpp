@@ -8,8 +8,4 @@ DisplayObject* MouseEvent::target() const {
     return dynamic_cast<DisplayObject*>(Event::target());
 }
 
-QPointF MouseEvent::localPosition() const {
-    return target() ? target()->globalToLocal(stagePosition) : stagePosition;
-}
-
 } // namespace brisko

@@ -29,8 +29,6 @@ public:
 
     /// The object that was hit.
     DisplayObject* target() const;
-    /// The position in the target's coordinates.
-    QPointF localPosition() const;
 
     QPointF stagePosition;
     bool buttonDown = false;

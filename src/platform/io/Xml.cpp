@@ -51,10 +51,6 @@ std::vector<Xml> Xml::children(const QString& name) const {
     return elements;
 }
 
-bool Xml::hasAttribute(const QString& name) const {
-    return !pugi::xml_node(node_).attribute(qUtf8Printable(name)).empty();
-}
-
 QString Xml::attribute(const QString& name) const {
     return QString::fromUtf8(pugi::xml_node(node_).attribute(qUtf8Printable(name)).value());
 }

@@ -35,7 +35,6 @@ public:
     std::vector<Xml> children() const;
     std::vector<Xml> children(const QString& name) const;
 
-    bool hasAttribute(const QString& name) const;
     QString attribute(const QString& name) const;
     /// Names and values in document order.
     std::vector<std::pair<QString, QString>> attributes() const;

@@ -63,7 +63,6 @@ struct Tween::State : Object {
     QEasingCurve curve;
     std::vector<Track> tracks;
     Callback<void(double)> showProgress;
-    Callback<> update;
     Callback<> completion;
     bool started = false;
     bool ended = false;
@@ -117,7 +116,6 @@ private:
         for (const Track& track : std::vector(tween.tracks))
             (tween.display().*track.property->set)(std::lerp(track.from, track.to, progress));
         tween.showProgress(progress);
-        tween.update();
         if (last)
             tween.completion();
     }
@@ -158,12 +156,6 @@ bool Tween::isTweening(const Object* target) {
 Tween Tween::then(const Callback<>& completion) const {
     if (state_)
         state_->completion = completion;
-    return *this;
-}
-
-Tween Tween::onUpdate(const Callback<>& update) const {
-    if (state_)
-        state_->update = update;
     return *this;
 }
 

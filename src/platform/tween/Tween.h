@@ -52,8 +52,6 @@ public:
     Tween then(Owner* owner, Function function) const {
         return then({owner, static_cast<Function&&>(function)});
     }
-    /// Called after every step.
-    Tween onUpdate(const Callback<>& update) const;
 
     Tween() = default;
     void kill() const;

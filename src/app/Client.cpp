@@ -3,7 +3,7 @@
 #include "app/IOSMain.h"
 #include "app/LoginMessageController.h"
 #include "app/ViewController.h"
-#include "components/NoticeDisplay.h"
+#include "components/text/NoticeDisplay.h"
 #include "framework/managers/ReportManager.h"
 #include "framework/mvc/EventBus.h"
 #include "framework/net/HTTPService.h"

@@ -1,6 +1,6 @@
 #include "components/DownloadImage.h"
 
-#include "components/ResourceLoadingView.h"
+#include "components/busy/ResourceLoadingView.h"
 #include "framework/load/ResourceManager.h"
 #include "framework/load/ResourcePathMap.h"
 #include "services/download/FileManager.h"

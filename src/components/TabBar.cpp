@@ -1,7 +1,7 @@
 #include "components/TabBar.h"
 
-#include "components/ButtonItemRender.h"
 #include "components/Theme.h"
+#include "components/lists/ButtonItemRender.h"
 #include "framework/ui/core/Style.h"
 
 #include <cmath>

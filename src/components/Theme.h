@@ -1,10 +1,10 @@
 #pragma once
 
-#include "components/AdvanceScroller.h"
 #include "components/DownloadImage.h"
-#include "components/PopUpFrame.h"
 #include "components/TabBar.h"
 #include "components/TitleBar.h"
+#include "components/lists/AdvanceScroller.h"
+#include "components/popUps/PopUpFrame.h"
 #include "framework/ui/containers/HGroup.h"
 #include "framework/ui/containers/ItemRender.h"
 #include "framework/ui/containers/VGroup.h"

@@ -1,6 +1,6 @@
 #include "shell/AppLoader.h"
 
-#include "components/IOSLoggerClip.h"
+#include "components/text/IOSLoggerClip.h"
 #include "framework/app/ApplicationBase.h"
 #include "framework/load/ResourceMode.h"
 #include "framework/log/Logger.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/TimedBusyPopUp.h"
+#include "components/busy/TimedBusyPopUp.h"
 #include "platform/core/Singleton.h"
 
 #include <set>

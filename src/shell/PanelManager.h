@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/IPanel.h"
+#include "components/popUps/IPanel.h"
 #include "framework/core/ArrayList.h"
 #include "platform/core/Singleton.h"
 #include "shell/LazyRegistry.h"

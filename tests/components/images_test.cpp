@@ -1,6 +1,6 @@
 #include "components/DownloadImage.h"
-#include "components/GraphicNumber.h"
 #include "components/Tools.h"
+#include "components/figures/GraphicNumber.h"
 #include "model/config/IOSAccountModelLocator.h"
 #include "model/config/IOSSettingsModelLocator.h"
 #include "platform/display/Screen.h"

@@ -1,4 +1,4 @@
-#include "components/PageNavigator.h"
+#include "components/lists/PageNavigator.h"
 #include "framework/ui/containers/DataGroup.h"
 #include "framework/ui/containers/ItemRender.h"
 #include "framework/ui/controls/Label.h"

@@ -1,4 +1,4 @@
-#include "components/BusyCursorPopUp.h"
+#include "components/busy/BusyCursorPopUp.h"
 #include "framework/ui/controls/Button.h"
 #include "tests/support/ToolkitTest.h"
 

@@ -1,4 +1,4 @@
-#include "components/Reel.h"
+#include "components/effects/Reel.h"
 #include "tests/support/ArtLibraries.h"
 #include "tests/support/OnStage.h"
 

@@ -1,5 +1,5 @@
-#include "components/BaseLoadingIndicator.h"
-#include "components/ResourceLoadingView.h"
+#include "components/busy/BaseLoadingIndicator.h"
+#include "components/busy/ResourceLoadingView.h"
 #include "framework/app/ApplicationBase.h"
 #include "model/locale/LocaleManager.h"
 #include "platform/display/Stage.h"

@@ -1,4 +1,4 @@
-#include "components/AdvanceScroller.h"
+#include "components/lists/AdvanceScroller.h"
 #include "framework/ui/containers/VGroup.h"
 #include "tests/support/ToolkitTest.h"
 

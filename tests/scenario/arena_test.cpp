@@ -1,4 +1,4 @@
-#include "components/ArrayPlayerInfoFace.h"
+#include "components/figures/ArrayPlayerInfoFace.h"
 #include "model/records/AdventureRecords.h"
 #include "net/ArenaMessages.h"
 #include "sandbox/lineup.h"

@@ -1,8 +1,5 @@
 // The widgets that several screens share, on a bare screen of the running game, which has their art and texts.
 
-#include "components/DescriptionLines.h"
-#include "components/FigureBar.h"
-#include "components/PriceTag.h"
 #include "components/Theme.h"
 #include "components/cards/CardArt.h"
 #include "components/cards/CardPic.h"
@@ -10,6 +7,9 @@
 #include "components/cards/CardRow.h"
 #include "components/cards/SortPanel.h"
 #include "components/cards/TreasureDetail.h"
+#include "components/figures/FigureBar.h"
+#include "components/figures/PriceTag.h"
+#include "components/text/DescriptionLines.h"
 #include "framework/ui/controls/CheckBox.h"
 #include "framework/ui/controls/RadioButton.h"
 #include "model/cards/CardHelper.h"

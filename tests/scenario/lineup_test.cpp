@@ -1,4 +1,4 @@
-#include "components/CountedMask.h"
+#include "components/popUps/CountedMask.h"
 #include "model/ids/CardTypes.h"
 #include "model/records/LineupRecords.h"
 #include "net/CardMessages.h"

@@ -1,5 +1,5 @@
-#include "components/Reel.h"
 #include "components/Theme.h"
+#include "components/effects/Reel.h"
 #include "model/records/AdventureRecords.h"
 #include "net/QuestMessages.h"
 #include "sandbox/quest.h"

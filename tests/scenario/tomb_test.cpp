@@ -1,4 +1,4 @@
-#include "components/Reel.h"
+#include "components/effects/Reel.h"
 #include "framework/ui/controls/CheckBox.h"
 #include "model/ids/ViewType.h"
 #include "model/records/AdventureRecords.h"

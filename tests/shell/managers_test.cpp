@@ -1,5 +1,5 @@
 #include "components/BaseView.h"
-#include "components/SimplePanel.h"
+#include "components/popUps/SimplePanel.h"
 #include "model/ids/PanelFuncTypes.h"
 #include "model/ids/PanelType.h"
 #include "platform/device/HostPage.h"

@@ -1,8 +1,8 @@
 #include "components/cards/CardList.h"
 
-#include "components/Placard.h"
 #include "components/Theme.h"
 #include "components/cards/CardRow.h"
+#include "components/lists/Placard.h"
 #include "model/locale/LocaleManager.h"
 
 namespace brisko {

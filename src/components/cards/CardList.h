@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/AdvanceScroller.h"
+#include "components/lists/AdvanceScroller.h"
 #include "framework/ui/containers/DataGroup.h"
 #include "framework/ui/controls/Button.h"
 #include "model/records/CardRecords.h"

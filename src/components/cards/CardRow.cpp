@@ -1,10 +1,10 @@
 #include "components/cards/CardRow.h"
 
 #include "components/DownloadImage.h"
-#include "components/FormItem.h"
 #include "components/Theme.h"
 #include "components/cards/CardArt.h"
 #include "components/cards/CardPicker.h"
+#include "components/text/FormItem.h"
 #include "framework/ui/controls/RadioButton.h"
 #include "framework/ui/core/Style.h"
 #include "framework/utils/ColorUtil.h"

@@ -1,7 +1,7 @@
 #include "view/arena/ArenaItemRender.h"
 
-#include "components/Confirm.h"
 #include "components/Theme.h"
+#include "components/popUps/Confirm.h"
 #include "model/locale/LocaleManager.h"
 #include "view/arena/ArenaLayer.h"
 #include "view/arena/previewPanel.h"

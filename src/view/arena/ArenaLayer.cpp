@@ -1,8 +1,8 @@
 #include "view/arena/ArenaLayer.h"
 
-#include "components/ArrayPlayerInfoFace.h"
-#include "components/CountedMask.h"
-#include "components/PlayerInfoFace.h"
+#include "components/figures/ArrayPlayerInfoFace.h"
+#include "components/figures/PlayerInfoFace.h"
+#include "components/popUps/CountedMask.h"
 #include "model/ApplicationCMD.h"
 #include "model/ids/ArenaType.h"
 #include "net/ArenaMessages.h"

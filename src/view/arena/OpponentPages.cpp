@@ -1,7 +1,7 @@
 #include "view/arena/OpponentPages.h"
 
-#include "components/Placard.h"
 #include "components/Theme.h"
+#include "components/lists/Placard.h"
 #include "framework/ui/controls/TextInput.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"

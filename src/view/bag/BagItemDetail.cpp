@@ -1,9 +1,9 @@
 #include "view/bag/BagItemDetail.h"
 
-#include "components/DescriptionLines.h"
 #include "components/DownloadImage.h"
-#include "components/PriceTag.h"
 #include "components/Theme.h"
+#include "components/figures/PriceTag.h"
+#include "components/text/DescriptionLines.h"
 #include "model/locale/LocaleManager.h"
 #include "model/records/ShopRecords.h"
 #include "net/ItemMessages.h"

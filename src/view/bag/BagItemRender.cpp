@@ -1,9 +1,9 @@
 #include "view/bag/BagItemRender.h"
 
-#include "components/Confirm.h"
 #include "components/DownloadImage.h"
-#include "components/PriceTag.h"
 #include "components/Theme.h"
+#include "components/figures/PriceTag.h"
+#include "components/popUps/Confirm.h"
 #include "model/ids/ItemFuncType.h"
 #include "model/locale/LocaleManager.h"
 #include "model/player/ItemModelLocator.h"

@@ -1,8 +1,8 @@
 #include "view/bag/ItemLayer.h"
 
-#include "components/Placard.h"
-#include "components/PlayerInfoFace.h"
 #include "components/Theme.h"
+#include "components/figures/PlayerInfoFace.h"
+#include "components/lists/Placard.h"
 #include "model/ApplicationCMD.h"
 #include "model/ids/GameFuncType.h"
 #include "model/locale/LocaleManager.h"

@@ -1,6 +1,6 @@
 #include "view/battle/BossBattle.h"
 
-#include "components/BaseLoadingBar.h"
+#include "components/figures/BaseLoadingBar.h"
 #include "model/locale/LocaleManager.h"
 #include "view/battle/BattleArt.h"
 #include "view/battle/BattleEnd.h"

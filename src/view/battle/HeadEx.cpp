@@ -1,7 +1,7 @@
 #include "view/battle/HeadEx.h"
 
-#include "components/BaseLoadingBar.h"
 #include "components/DownloadImage.h"
+#include "components/figures/BaseLoadingBar.h"
 #include "framework/utils/ColorUtil.h"
 #include "model/ids/SkillType.h"
 #include "platform/tween/Tween.h"

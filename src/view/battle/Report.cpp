@@ -1,7 +1,7 @@
 #include "view/battle/Report.h"
 
-#include "components/CloseButton.h"
-#include "components/QuibScroller.h"
+#include "components/lists/QuibScroller.h"
+#include "components/popUps/CloseButton.h"
 #include "model/locale/LocaleManager.h"
 #include "shell/GlobalTipsManager.h"
 #include "view/battle/BattleArt.h"

@@ -1,6 +1,6 @@
 #include "view/battle/ResultPopUp.h"
 
-#include "components/CloseButton.h"
+#include "components/popUps/CloseButton.h"
 #include "framework/log/Logger.h"
 #include "framework/mvc/EventBus.h"
 #include "model/ApplicationCMD.h"

@@ -1,7 +1,7 @@
 #include "view/battle/VersusBattle.h"
 
 #include "components/DownloadImage.h"
-#include "components/SimpleClip.h"
+#include "components/effects/SimpleClip.h"
 #include "platform/time/Scheduler.h"
 #include "platform/tween/Tween.h"
 #include "services/ResourcePath.h"

@@ -1,7 +1,7 @@
 #include "view/battle/YuDi.h"
 
 #include "components/DownloadImage.h"
-#include "components/HintPulse.h"
+#include "components/effects/HintPulse.h"
 #include "platform/time/Scheduler.h"
 #include "platform/tween/Tween.h"
 #include "services/ResourcePath.h"

@@ -1,9 +1,9 @@
 #include "view/cards/CardLayer.h"
 
-#include "components/PlayerInfoFace.h"
 #include "components/Theme.h"
 #include "components/cards/CardList.h"
 #include "components/cards/SortPanel.h"
+#include "components/figures/PlayerInfoFace.h"
 #include "framework/net/HTTPService.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"

@@ -1,8 +1,8 @@
 #include "view/cards/CardPicDesc.h"
 
-#include "components/DescriptionLines.h"
 #include "components/Theme.h"
 #include "components/cards/CardPic.h"
+#include "components/text/DescriptionLines.h"
 #include "model/records/CardRecords.h"
 
 namespace brisko {

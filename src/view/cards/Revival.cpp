@@ -1,6 +1,6 @@
 #include "view/cards/Revival.h"
 
-#include "components/Confirm.h"
+#include "components/popUps/Confirm.h"
 #include "framework/ui/controls/Alert.h"
 #include "model/locale/LocaleManager.h"
 #include "net/CardMessages.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/SimpleClip.h"
+#include "components/effects/SimpleClip.h"
 #include "view/cardupgrade/UpgradePage.h"
 
 namespace brisko {

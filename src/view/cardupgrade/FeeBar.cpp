@@ -1,6 +1,6 @@
 #include "view/cardupgrade/FeeBar.h"
 
-#include "components/PriceTag.h"
+#include "components/figures/PriceTag.h"
 #include "model/ids/CurrencyType.h"
 #include "model/locale/LocaleManager.h"
 #include "model/player/PlayerModelLocator.h"

@@ -1,7 +1,7 @@
 #include "view/cardupgrade/cardupgradebag.h"
 
-#include "components/Placard.h"
 #include "components/Theme.h"
+#include "components/lists/Placard.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"
 #include "model/records/CardRecords.h"

@@ -1,7 +1,7 @@
 #include "view/climb/ClimbBigItemRender.h"
 
-#include "components/Confirm.h"
 #include "components/Theme.h"
+#include "components/popUps/Confirm.h"
 #include "framework/ui/controls/Alert.h"
 #include "model/locale/LocaleManager.h"
 #include "model/records/AdventureRecords.h"

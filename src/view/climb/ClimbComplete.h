@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/WordBanner.h"
+#include "components/effects/WordBanner.h"
 
 namespace brisko {
 

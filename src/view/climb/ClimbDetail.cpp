@@ -1,8 +1,8 @@
 #include "view/climb/ClimbDetail.h"
 
-#include "components/GraphicNumber.h"
-#include "components/SimpleClip.h"
 #include "components/Theme.h"
+#include "components/effects/SimpleClip.h"
+#include "components/figures/GraphicNumber.h"
 #include "model/locale/LocaleManager.h"
 #include "net/ClimbMessages.h"
 #include "platform/time/Random.h"

@@ -1,7 +1,7 @@
 #include "view/climb/ClimbItemInfo.h"
 
-#include "components/DescriptionLines.h"
 #include "components/Theme.h"
+#include "components/text/DescriptionLines.h"
 #include "model/locale/LocaleManager.h"
 #include "model/records/AdventureRecords.h"
 #include "services/ResourcePath.h"

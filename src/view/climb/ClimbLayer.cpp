@@ -1,7 +1,7 @@
 #include "view/climb/ClimbLayer.h"
 
-#include "components/PlayerInfoFace.h"
 #include "components/Theme.h"
+#include "components/figures/PlayerInfoFace.h"
 #include "model/ApplicationCMD.h"
 #include "shell/ViewManager.h"
 #include "view/cards/CardInfo.h"

@@ -1,7 +1,7 @@
 #include "view/climb/ClimbRewardRender.h"
 
-#include "components/FormItem.h"
 #include "components/Theme.h"
+#include "components/text/FormItem.h"
 #include "framework/ui/core/Style.h"
 #include "framework/utils/ColorUtil.h"
 #include "model/ids/CardTypes.h"

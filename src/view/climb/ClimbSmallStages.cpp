@@ -1,7 +1,7 @@
 #include "view/climb/ClimbSmallStages.h"
 
-#include "components/PageNavigator.h"
 #include "components/Theme.h"
+#include "components/lists/PageNavigator.h"
 #include "net/ClimbMessages.h"
 #include "view/climb/ClimbSmallItemRender.h"
 

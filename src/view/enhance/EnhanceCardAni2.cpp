@@ -1,6 +1,6 @@
 #include "view/enhance/EnhanceCardAni2.h"
 
-#include "components/HintPulse.h"
+#include "components/effects/HintPulse.h"
 #include "model/locale/LocaleManager.h"
 #include "platform/tween/Tween.h"
 #include "services/sound/SoundManager.h"

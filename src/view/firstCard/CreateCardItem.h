@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/ImageItemRender.h"
+#include "components/lists/ImageItemRender.h"
 #include "model/records/RecordsFwd.h"
 
 namespace brisko {

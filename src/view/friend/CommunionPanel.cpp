@@ -1,7 +1,7 @@
 #include "view/friend/CommunionPanel.h"
 
-#include "components/Confirm.h"
 #include "components/Theme.h"
+#include "components/popUps/Confirm.h"
 #include "framework/ui/controls/Alert.h"
 #include "model/locale/LocaleManager.h"
 #include "net/SocialityMessages.h"

@@ -1,6 +1,6 @@
 #include "view/friend/FriendLayer.h"
 
-#include "components/CountedMask.h"
+#include "components/popUps/CountedMask.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"
 #include "net/SocialityMessages.h"

@@ -1,8 +1,8 @@
 #include "view/friend/FriendPanel.h"
 
-#include "components/PagedList.h"
-#include "components/Placard.h"
 #include "components/Theme.h"
+#include "components/lists/PagedList.h"
+#include "components/lists/Placard.h"
 #include "model/locale/LocaleManager.h"
 #include "net/SocialityMessages.h"
 #include "view/friend/FriendItemRender.h"

@@ -1,7 +1,7 @@
 #include "view/friend/LeaveWordPanel.h"
 
-#include "components/CountedMask.h"
-#include "components/DraftArea.h"
+#include "components/popUps/CountedMask.h"
+#include "components/text/DraftArea.h"
 #include "framework/log/Logger.h"
 #include "model/locale/LocaleManager.h"
 #include "net/MessageMessages.h"

@@ -1,8 +1,8 @@
 #include "view/friend/SearchPanel.h"
 
-#include "components/Placard.h"
 #include "components/Theme.h"
 #include "components/WideBackButton.h"
+#include "components/lists/Placard.h"
 #include "framework/ui/controls/TextInput.h"
 #include "model/locale/LocaleManager.h"
 #include "net/SocialityMessages.h"

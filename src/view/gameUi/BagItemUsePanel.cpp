@@ -1,8 +1,8 @@
 #include "view/gameUi/BagItemUsePanel.h"
 
-#include "components/Confirm.h"
 #include "components/DownloadImage.h"
 #include "components/Theme.h"
+#include "components/popUps/Confirm.h"
 #include "framework/ui/controls/TimerLabel.h"
 #include "model/ApplicationCMD.h"
 #include "model/ids/CurrencyType.h"

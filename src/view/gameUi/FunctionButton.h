@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/ButtonItemRender.h"
+#include "components/lists/ButtonItemRender.h"
 #include "model/ids/GameFuncType.h"
 #include "model/locale/LocaleManager.h"
 #include "model/records/FuncRecords.h"

@@ -1,8 +1,8 @@
 #include "view/gameUi/HelpStrip.h"
 
-#include "components/QuibScroller.h"
-#include "components/RenderHelpButtomItemRender.h"
 #include "components/Theme.h"
+#include "components/lists/QuibScroller.h"
+#include "components/lists/RenderHelpButtomItemRender.h"
 #include "model/config/IOSAccountModelLocator.h"
 #include "model/player/GameFuncModelLocator.h"
 #include "services/ResourcePath.h"

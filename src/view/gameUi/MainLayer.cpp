@@ -1,8 +1,8 @@
 #include "view/gameUi/MainLayer.h"
 
-#include "components/PetListFace.h"
-#include "components/PlayerInfoFace.h"
 #include "components/Theme.h"
+#include "components/figures/PlayerInfoFace.h"
+#include "components/lists/PetListFace.h"
 #include "framework/mvc/EventBus.h"
 #include "framework/utils/VrellRuntimeDetecter.h"
 #include "model/ApplicationCMD.h"

@@ -1,6 +1,6 @@
 #include "view/gameUi/QuickBindForm.h"
 
-#include "components/FormField.h"
+#include "components/text/FormField.h"
 #include "model/locale/LocaleManager.h"
 #include "shell/login/LoginManager.h"
 

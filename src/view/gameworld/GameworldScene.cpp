@@ -1,6 +1,6 @@
 #include "view/gameworld/GameworldScene.h"
 
-#include "components/CountedMask.h"
+#include "components/popUps/CountedMask.h"
 #include "framework/log/Logger.h"
 #include "framework/utils/VrellRuntimeDetecter.h"
 #include "model/ApplicationCMD.h"

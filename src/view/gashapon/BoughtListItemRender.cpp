@@ -1,8 +1,8 @@
 #include "view/gashapon/BoughtListItemRender.h"
 
-#include "components/FormItem.h"
 #include "components/Theme.h"
 #include "components/cards/CardArt.h"
+#include "components/text/FormItem.h"
 #include "framework/ui/core/Style.h"
 #include "framework/utils/ColorUtil.h"
 #include "model/ids/CardTypes.h"

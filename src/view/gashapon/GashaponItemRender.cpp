@@ -1,7 +1,7 @@
 #include "view/gashapon/GashaponItemRender.h"
 
-#include "components/PriceTag.h"
 #include "components/Theme.h"
+#include "components/figures/PriceTag.h"
 #include "model/locale/LocaleManager.h"
 #include "net/GashaponMessages.h"
 #include "services/ResourcePath.h"

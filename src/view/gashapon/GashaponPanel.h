@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/SimpleClip.h"
+#include "components/effects/SimpleClip.h"
 #include "model/cards/CardData.h"
 #include "view/mall/MallTab.h"
 

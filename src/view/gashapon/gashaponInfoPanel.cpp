@@ -1,9 +1,9 @@
 #include "view/gashapon/gashaponInfoPanel.h"
 
-#include "components/DescriptionLines.h"
-#include "components/FormItem.h"
-#include "components/PopUpFrame.h"
 #include "components/cards/CardPic.h"
+#include "components/popUps/PopUpFrame.h"
+#include "components/text/DescriptionLines.h"
+#include "components/text/FormItem.h"
 #include "framework/ui/core/Style.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"

@@ -1,7 +1,7 @@
 #include "view/gm/GmLayer.h"
 
-#include "components/PlayerInfoFace.h"
 #include "components/Theme.h"
+#include "components/figures/PlayerInfoFace.h"
 #include "framework/ui/controls/TextInput.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"

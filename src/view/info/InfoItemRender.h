@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/ForgetfulRow.h"
+#include "components/lists/ForgetfulRow.h"
 #include "model/records/SocialRecords.h"
 
 namespace brisko {

@@ -1,7 +1,7 @@
 #include "view/info/InfoLayer.h"
 
-#include "components/CountedMask.h"
-#include "components/PlayerInfoFace.h"
+#include "components/figures/PlayerInfoFace.h"
+#include "components/popUps/CountedMask.h"
 #include "model/ApplicationCMD.h"
 #include "model/ids/MailTypes.h"
 #include "model/locale/LocaleManager.h"

@@ -1,8 +1,8 @@
 #include "view/info/InfoPanel.h"
 
-#include "components/PagedList.h"
-#include "components/Placard.h"
 #include "components/Theme.h"
+#include "components/lists/PagedList.h"
+#include "components/lists/Placard.h"
 #include "model/locale/LocaleManager.h"
 #include "net/MessageMessages.h"
 #include "view/info/InfoItemRender.h"

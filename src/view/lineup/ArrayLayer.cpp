@@ -1,8 +1,8 @@
 #include "view/lineup/ArrayLayer.h"
 
-#include "components/ArrayPlayerInfoFace.h"
 #include "components/Theme.h"
 #include "components/cards/CardPic.h"
+#include "components/figures/ArrayPlayerInfoFace.h"
 #include "framework/ui/controls/Alert.h"
 #include "framework/ui/controls/TimerLabel.h"
 #include "model/ApplicationCMD.h"

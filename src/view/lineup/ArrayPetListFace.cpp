@@ -1,7 +1,7 @@
 #include "view/lineup/ArrayPetListFace.h"
 
-#include "components/ImageButtonItemRender.h"
 #include "components/Theme.h"
+#include "components/lists/ImageButtonItemRender.h"
 #include "framework/utils/ColorUtil.h"
 #include "model/ApplicationCMD.h"
 #include "model/ids/CardTypes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/PetListFace.h"
+#include "components/lists/PetListFace.h"
 
 namespace brisko {
 

@@ -1,8 +1,8 @@
 #include "view/lineup/ArrayView.h"
 
-#include "components/CountedMask.h"
-#include "components/PetListFace.h"
 #include "components/cards/CardPic.h"
+#include "components/lists/PetListFace.h"
+#include "components/popUps/CountedMask.h"
 #include "model/ApplicationCMD.h"
 #include "model/cards/CardHelper.h"
 #include "model/records/LineupRecords.h"

@@ -1,6 +1,6 @@
 #include "view/loading/ArtLibraries.h"
 
-#include "components/BaseLoadingBar.h"
+#include "components/figures/BaseLoadingBar.h"
 #include "framework/load/ResourceArtLibrary.h"
 #include "framework/log/Logger.h"
 #include "model/locale/LocaleManager.h"

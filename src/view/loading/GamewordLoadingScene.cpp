@@ -1,6 +1,6 @@
 #include "view/loading/GamewordLoadingScene.h"
 
-#include "components/BaseLoadingBar.h"
+#include "components/figures/BaseLoadingBar.h"
 #include "framework/managers/ReportManager.h"
 #include "model/locale/LocaleManager.h"
 #include "platform/display/Stage.h"

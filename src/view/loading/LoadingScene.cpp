@@ -1,6 +1,6 @@
 #include "view/loading/LoadingScene.h"
 
-#include "components/BaseLoadingBar.h"
+#include "components/figures/BaseLoadingBar.h"
 #include "framework/log/Logger.h"
 #include "framework/ui/controls/Alert.h"
 #include "framework/utils/VrellRuntimeDetecter.h"

@@ -1,6 +1,6 @@
 #include "view/loading/StartupClips.h"
 
-#include "components/SimpleClip.h"
+#include "components/effects/SimpleClip.h"
 #include "platform/content/MovieClip.h"
 #include "platform/device/DeviceFacts.h"
 #include "view/battle/MultiBattle.h"

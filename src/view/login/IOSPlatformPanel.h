@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/PUPanel.h"
+#include "components/popUps/PUPanel.h"
 #include "platform/web/WebView.h"
 
 namespace brisko {

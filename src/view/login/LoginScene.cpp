@@ -1,7 +1,7 @@
 #include "view/login/LoginScene.h"
 
-#include "components/FormField.h"
-#include "components/ImageItemRender.h"
+#include "components/lists/ImageItemRender.h"
+#include "components/text/FormField.h"
 #include "framework/managers/CookieManager.h"
 #include "framework/managers/ReportManager.h"
 #include "framework/ui/containers/ViewStack.h"

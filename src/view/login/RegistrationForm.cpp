@@ -1,7 +1,7 @@
 #include "view/login/RegistrationForm.h"
 
-#include "components/BusyCursorPopUp.h"
-#include "components/FormField.h"
+#include "components/busy/BusyCursorPopUp.h"
+#include "components/text/FormField.h"
 #include "framework/log/Logger.h"
 #include "framework/ui/controls/Alert.h"
 #include "framework/ui/controls/CheckBox.h"

@@ -1,7 +1,7 @@
 #include "view/login/RoleCreateState.h"
 
-#include "components/NativeTextInput.h"
 #include "components/Theme.h"
+#include "components/text/NativeTextInput.h"
 #include "framework/ui/controls/Alert.h"
 #include "framework/ui/controls/CheckBox.h"
 #include "model/ApplicationCMD.h"

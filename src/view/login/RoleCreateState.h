@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/TimedBusyPopUp.h"
+#include "components/busy/TimedBusyPopUp.h"
 #include "framework/mvc/IResponder.h"
 #include "framework/mvc/ResponderMediator.h"
 #include "framework/ui/containers/Group.h"

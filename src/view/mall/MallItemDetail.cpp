@@ -1,8 +1,8 @@
 #include "view/mall/MallItemDetail.h"
 
-#include "components/DescriptionLines.h"
-#include "components/PriceTag.h"
 #include "components/Theme.h"
+#include "components/figures/PriceTag.h"
+#include "components/text/DescriptionLines.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"
 #include "model/records/ShopRecords.h"

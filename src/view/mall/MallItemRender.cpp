@@ -1,7 +1,7 @@
 #include "view/mall/MallItemRender.h"
 
-#include "components/Confirm.h"
-#include "components/PriceTag.h"
+#include "components/figures/PriceTag.h"
+#include "components/popUps/Confirm.h"
 #include "net/MallMessages.h"
 #include "services/ResourcePath.h"
 #include "view/mall/MallItemDetail.h"

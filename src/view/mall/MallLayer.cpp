@@ -1,7 +1,7 @@
 #include "view/mall/MallLayer.h"
 
-#include "components/PlayerInfoFace.h"
 #include "components/Theme.h"
+#include "components/figures/PlayerInfoFace.h"
 #include "model/config/IOSGameConfig.h"
 #include "model/ids/GameFuncType.h"
 #include "model/ids/MallType.h"

@@ -1,8 +1,8 @@
 #include "view/mall/ShopCardDetail.h"
 
-#include "components/DescriptionLines.h"
-#include "components/PopUpFrame.h"
 #include "components/cards/CardPic.h"
+#include "components/popUps/PopUpFrame.h"
+#include "components/text/DescriptionLines.h"
 #include "model/cards/CardHelper.h"
 #include "model/records/ShopRecords.h"
 

@@ -1,8 +1,8 @@
 #include "view/mall/ShopDetail.h"
 
-#include "components/DescriptionLines.h"
-#include "components/PriceTag.h"
 #include "components/Theme.h"
+#include "components/figures/PriceTag.h"
+#include "components/text/DescriptionLines.h"
 #include "model/locale/LocaleManager.h"
 
 namespace brisko {

@@ -1,6 +1,6 @@
 #include "view/pub/PubItemDetail.h"
 
-#include "components/PriceTag.h"
+#include "components/figures/PriceTag.h"
 #include "model/ApplicationCMD.h"
 #include "model/records/ShopRecords.h"
 #include "net/PubMessages.h"

@@ -1,7 +1,7 @@
 #include "view/pub/PubItemRender.h"
 
-#include "components/Confirm.h"
-#include "components/PriceTag.h"
+#include "components/figures/PriceTag.h"
+#include "components/popUps/Confirm.h"
 #include "net/PubMessages.h"
 #include "services/ResourcePath.h"
 #include "view/mall/MallLayer.h"

@@ -1,7 +1,7 @@
 #include "view/pub/PubPanel.h"
 
-#include "components/Confirm.h"
-#include "components/PriceTag.h"
+#include "components/figures/PriceTag.h"
+#include "components/popUps/Confirm.h"
 #include "framework/ui/controls/Alert.h"
 #include "framework/ui/controls/TimerLabel.h"
 #include "model/ApplicationCMD.h"

@@ -1,8 +1,8 @@
 #include "view/raid/RaidBoss.h"
 
-#include "components/Gauge.h"
-#include "components/PlayerInfoFace.h"
 #include "components/Theme.h"
+#include "components/figures/Gauge.h"
+#include "components/figures/PlayerInfoFace.h"
 #include "framework/ui/controls/Alert.h"
 #include "framework/ui/controls/TimerLabel.h"
 #include "model/ApplicationCMD.h"

@@ -1,7 +1,7 @@
 #include "view/raid/RaidBossChange.h"
 
 #include "components/Theme.h"
-#include "components/WordStamps.h"
+#include "components/effects/WordStamps.h"
 
 namespace brisko {
 namespace {

@@ -1,7 +1,7 @@
 #include "view/raid/RaidBossList.h"
 
-#include "components/Placard.h"
 #include "components/Theme.h"
+#include "components/lists/Placard.h"
 #include "model/ApplicationCMD.h"
 #include "model/ids/RaidTypes.h"
 #include "model/locale/LocaleManager.h"

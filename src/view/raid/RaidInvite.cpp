@@ -1,8 +1,8 @@
 #include "view/raid/RaidInvite.h"
 
-#include "components/Gauge.h"
-#include "components/Placard.h"
 #include "components/Theme.h"
+#include "components/figures/Gauge.h"
+#include "components/lists/Placard.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"
 #include "model/records/AdventureRecords.h"

@@ -1,7 +1,7 @@
 #include "view/raid/RaidLayer.h"
 
-#include "components/PlayerInfoFace.h"
 #include "components/Theme.h"
+#include "components/figures/PlayerInfoFace.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"
 #include "net/PowerenemyMessages.h"

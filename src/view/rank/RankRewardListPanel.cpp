@@ -1,7 +1,7 @@
 #include "view/rank/RankRewardListPanel.h"
 
-#include "components/ButtonItemRender.h"
 #include "components/Theme.h"
+#include "components/lists/ButtonItemRender.h"
 #include "framework/ui/containers/ViewStack.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"

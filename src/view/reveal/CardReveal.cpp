@@ -1,8 +1,8 @@
 #include "view/reveal/CardReveal.h"
 
-#include "components/HintPulse.h"
 #include "components/Theme.h"
 #include "components/cards/CardPic.h"
+#include "components/effects/HintPulse.h"
 #include "model/ids/CardTypes.h"
 #include "model/records/CardRecords.h"
 #include "platform/time/Random.h"

@@ -1,6 +1,6 @@
 #include "view/settings/ChangeID.h"
 
-#include "components/FormField.h"
+#include "components/text/FormField.h"
 #include "framework/ui/controls/Alert.h"
 #include "model/config/GameConfig.h"
 #include "model/locale/LocaleManager.h"

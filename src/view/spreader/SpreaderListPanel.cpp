@@ -1,6 +1,6 @@
 #include "view/spreader/SpreaderListPanel.h"
 
-#include "components/Placard.h"
+#include "components/lists/Placard.h"
 #include "model/locale/LocaleManager.h"
 #include "model/records/SocialRecords.h"
 #include "view/spreader/SpreaderLayout.h"

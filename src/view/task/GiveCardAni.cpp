@@ -1,9 +1,9 @@
 #include "view/task/GiveCardAni.h"
 
-#include "components/HintPulse.h"
 #include "components/Theme.h"
 #include "components/cards/CardPic.h"
 #include "components/cards/TreasureDetail.h"
+#include "components/effects/HintPulse.h"
 #include "framework/mvc/EventBus.h"
 #include "model/ApplicationCMD.h"
 #include "model/records/AdventureRecords.h"

@@ -1,8 +1,8 @@
 #include "view/task/TaskItemRender.h"
 
-#include "components/GraphicNumber.h"
-#include "components/Reel.h"
 #include "components/Theme.h"
+#include "components/effects/Reel.h"
+#include "components/figures/GraphicNumber.h"
 #include "framework/ui/containers/ViewStack.h"
 #include "model/ids/CardTypes.h"
 #include "model/locale/LocaleManager.h"

@@ -1,9 +1,9 @@
 #include "view/task/TaskLayer.h"
 
-#include "components/ButtonItemRender.h"
-#include "components/PlayerInfoFace.h"
-#include "components/Reel.h"
 #include "components/Theme.h"
+#include "components/effects/Reel.h"
+#include "components/figures/PlayerInfoFace.h"
+#include "components/lists/ButtonItemRender.h"
 #include "framework/log/Logger.h"
 #include "framework/mvc/EventBus.h"
 #include "model/ApplicationCMD.h"

@@ -1,9 +1,9 @@
 #include "view/tomb/TombExplore.h"
 
-#include "components/Gauge.h"
-#include "components/Reel.h"
-#include "components/ShineLabel.h"
 #include "components/cards/TreasureDetail.h"
+#include "components/effects/Reel.h"
+#include "components/figures/Gauge.h"
+#include "components/figures/ShineLabel.h"
 #include "framework/mvc/EventBus.h"
 #include "framework/ui/controls/TextArea.h"
 #include "framework/ui/controls/TimerLabel.h"

@@ -1,9 +1,9 @@
 #include "view/tomb/TombUsePanel.h"
 
-#include "components/PagedList.h"
-#include "components/Placard.h"
-#include "components/PlayerInfoFace.h"
 #include "components/Theme.h"
+#include "components/figures/PlayerInfoFace.h"
+#include "components/lists/PagedList.h"
+#include "components/lists/Placard.h"
 #include "framework/ui/controls/CheckBox.h"
 #include "framework/utils/ColorUtil.h"
 #include "model/ApplicationCMD.h"

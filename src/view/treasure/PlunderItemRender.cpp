@@ -1,7 +1,7 @@
 #include "view/treasure/PlunderItemRender.h"
 
-#include "components/Confirm.h"
 #include "components/Theme.h"
+#include "components/popUps/Confirm.h"
 #include "model/locale/LocaleManager.h"
 #include "net/TreasureMessages.h"
 #include "view/friend/FriendItemRender.h"

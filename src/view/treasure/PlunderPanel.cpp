@@ -1,9 +1,9 @@
 #include "view/treasure/PlunderPanel.h"
 
-#include "components/Placard.h"
-#include "components/PlayerInfoFace.h"
 #include "components/Theme.h"
 #include "components/WideBackButton.h"
+#include "components/figures/PlayerInfoFace.h"
+#include "components/lists/Placard.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"
 #include "model/records/AdventureRecords.h"

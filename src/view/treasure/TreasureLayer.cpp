@@ -1,7 +1,7 @@
 #include "view/treasure/TreasureLayer.h"
 
-#include "components/CountedMask.h"
-#include "components/PlayerInfoFace.h"
+#include "components/figures/PlayerInfoFace.h"
+#include "components/popUps/CountedMask.h"
 #include "framework/ui/controls/TimerLabel.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"

@@ -1,7 +1,7 @@
 #include "view/treasure/TreasureListFace.h"
 
-#include "components/ButtonItemRender.h"
 #include "components/Theme.h"
+#include "components/lists/ButtonItemRender.h"
 #include "framework/ui/core/Style.h"
 #include "framework/utils/Markup.h"
 #include "model/ApplicationCMD.h"

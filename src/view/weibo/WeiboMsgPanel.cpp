@@ -1,7 +1,7 @@
 #include "view/weibo/WeiboMsgPanel.h"
 
-#include "components/DraftArea.h"
 #include "components/Theme.h"
+#include "components/text/DraftArea.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"
 #include "model/weibo/ConstConfig.h"

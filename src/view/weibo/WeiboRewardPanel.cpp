@@ -1,9 +1,9 @@
 #include "view/weibo/WeiboRewardPanel.h"
 
-#include "components/DescriptionLines.h"
-#include "components/FormItem.h"
 #include "components/Theme.h"
 #include "components/cards/CardPic.h"
+#include "components/text/DescriptionLines.h"
+#include "components/text/FormItem.h"
 #include "framework/ui/controls/TextArea.h"
 #include "framework/ui/core/Style.h"
 #include "framework/utils/Markup.h"

@@ -1,7 +1,7 @@
 #include "view/cardupgrade/xilian/CardAssistList.h"
 
-#include "components/Placard.h"
 #include "components/Theme.h"
+#include "components/lists/Placard.h"
 #include "model/locale/LocaleManager.h"
 #include "view/cardupgrade/xilian/CardAssistItemRender.h"
 

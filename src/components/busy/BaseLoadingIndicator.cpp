@@ -1,0 +1,41 @@
+#include "components/busy/BaseLoadingIndicator.h"
+
+#include "framework/ui/core/Style.h"
+#include "platform/text/TextField.h"
+#include "platform/time/NextFrame.h"
+#include "services/StageManager.h"
+
+namespace brisko {
+namespace {
+
+/// The indicator stands under the picture in the middle of the loading screen.
+constexpr double PICTURE_HEIGHT = 340;
+constexpr double GAP_UNDER_PICTURE = 35;
+
+} // namespace
+
+BaseLoadingIndicator::BaseLoadingIndicator() : Spinner({}, 1) {
+    setMouseChildren(false);
+    setY(getLoadingY());
+}
+
+double BaseLoadingIndicator::getLoadingY() {
+    return (StageManager::getNormalHeight() + PICTURE_HEIGHT) / 2 + GAP_UNDER_PICTURE;
+}
+
+void BaseLoadingIndicator::setLabel(const QString& label) {
+    if (std::exchange(label_, label) != label)
+        callInNextFrame({this, &BaseLoadingIndicator::showLabel});
+}
+
+void BaseLoadingIndicator::showLabel() {
+    if (!labelField_) {
+        labelField_ = addNew<TextField>();
+        labelField_->setAutoSize(true);
+        labelField_->setDefaultTextFormat({.font = Style::fontName, .size = 18, .color = 0xFFFFFF});
+    }
+    labelField_->setText(label_);
+    labelField_->setPosition({double(-int(labelField_->width()) >> 1), DEFAULT_MINIMUM_SIZE / 2});
+}
+
+} // namespace brisko

@@ -69,6 +69,8 @@ inline constexpr TextStyle body{.size = 22, .color = parchment};
 /// Counts, prices and levels.
 inline constexpr TextStyle figure{.size = 22, .color = brass, .bold = true, .outlined = true};
 inline constexpr TextStyle hint{.size = 20, .color = mist};
+/// What the player types into an input.
+inline constexpr TextStyle typed{.size = 26, .color = white};
 inline constexpr TextStyle inkHeading{.size = 26, .color = maroon, .bold = true};
 inline constexpr TextStyle ink{.size = 22, .color = sepia};
 

@@ -12,7 +12,7 @@ void FormField::createChildren() {
     label = add(Theme::label(caption_, Theme::heading.sized(24)), {.frame = {0, 12, CAPTION_WIDTH}});
     well_ = add(Theme::panel(Theme::Panel::Input), {.frame = {CAPTION_WIDTH, 0}});
     input = add<TextInput>({.frame = {CAPTION_WIDTH + TEXT_INSET, 0}});
-    Theme::apply(Theme::body.sized(26).colored(Theme::white), *input);
+    Theme::apply(Theme::typed, *input);
     input->setDisplayAsPassword(kind_ == Kind::Password);
     input->setMaxChars(LONGEST_INPUT);
 }

@@ -1,11 +1,11 @@
 #include "view/arena/ArenaItemRender.h"
 
+#include "components/Crest.h"
 #include "components/Theme.h"
 #include "components/popUps/Confirm.h"
 #include "model/locale/LocaleManager.h"
 #include "view/arena/ArenaLayer.h"
 #include "view/arena/previewPanel.h"
-#include "view/friend/FriendItemRender.h"
 
 namespace brisko {
 

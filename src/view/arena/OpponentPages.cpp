@@ -40,7 +40,7 @@ void ArenaPanel::createChildren() {
     bar->add(Theme::pictogram("magnifier"), {.frame = {22, 18, 40, 40}});
     txtSearch = bar->add<TextInput>({.name = "txtSearch", .frame = {70, 8, 260, 60}});
     txtSearch->setMaxChars(LONGEST_SEARCH);
-    Theme::apply(Theme::body.sized(26).colored(Theme::white), *txtSearch);
+    Theme::apply(Theme::typed, *txtSearch);
     bar->add(Theme::smallButton(tr("Arena.search"), {this, &ArenaPanel::search}, Theme::Tint::Brass),
              {.name = "btnSearch", .frame = {347, 8}});
     nobody->text->setText(tr("Arena.nobodyFound"));

@@ -1,6 +1,7 @@
 #include "view/battle/BattleArt.h"
 
 #include "components/DownloadImage.h"
+#include "components/effects/Pivot.h"
 
 namespace brisko::BattleArt {
 namespace {
@@ -8,10 +9,6 @@ namespace {
 constexpr QSizeF BIG_PHOTO{378, 486};
 constexpr QSizeF BIG_FRAME{430, 538};
 constexpr double ICON_PER_FONT_SIZE = 1.4;
-
-Box aboutOrigin(QSizeF size) {
-    return {-size.width() / 2, -size.height() / 2, size.width(), size.height()};
-}
 
 } // namespace
 

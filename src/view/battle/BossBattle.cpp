@@ -24,7 +24,7 @@ void BossBattle::createChildren() {
     bossHead = display->add<HeadEx>({.name = "bossHead", .frame = {84, 116}});
     bossHead->setIsBoss(true);
     groupHP = display->add<Group>({.name = "groupHP", .frame = {18, 12}});
-    groupHP->add(Theme::picture("Art('commonAssets/pictogram/skull.png')"), {.frame = {6, 0, 52, 52}});
+    groupHP->add(Theme::pictogram("skull"), {.frame = {6, 0, 52, 52}});
     txtBossName =
         display->add(Theme::label({}, Theme::heading.sized(30)), {.name = "txtBossName", .frame = {80, 14, 400}});
     selfInfo = display->add<PlayerInfo>({.name = "selfInfo", .frame = {0, 896}});

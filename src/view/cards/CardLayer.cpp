@@ -25,7 +25,7 @@ void CardLayer::createChildren() {
     add(Theme::screenBackground());
     add<PlayerInfoFace>({.frame = Theme::headerArea});
     const auto bar = add(Theme::titleBar(tr("CardLayer.hadCards")));
-    bar->add(Theme::picture("Art('commonAssets/pictogram/cards.png')"), {.frame = {18, 10, 44, 44}});
+    bar->add(Theme::pictogram("cards"), {.frame = {18, 10, 44, 44}});
     count_ = bar->add(Theme::label({}, Theme::figure), {.name = "count", .frame = {66, 0, 150}, .verticalCenter = -1});
     bar->add(Theme::smallButton(tr("CardList.sort"), {this, &CardLayer::openSortPanel}),
              {.name = "changecards", .frame = {500, 3}});

@@ -1,5 +1,6 @@
 #include "view/cardupgrade/JinhuaAnimation.h"
 
+#include "components/effects/Pivot.h"
 #include "platform/tween/Tween.h"
 #include "services/sound/SoundManager.h"
 #include "view/cardupgrade/JinhuaResult.h"
@@ -26,7 +27,7 @@ Tween fadeIn(Component* part) {
 void JinhuaAnimation::createChildren() {
     aniBG_ = add(Theme::screenBackground(artKey("darkness.jpg")), {.name = "aniBG"});
     cards = add<Group>();
-    halo_ = add(pivoted("evolvedHalo.png", {640, 640}), {.frame = {320, 320}});
+    halo_ = add(pivoted(artKey("evolvedHalo.png"), {640, 640}), {.frame = {320, 320}});
     resultcardpic_ = add(face(), {.name = "resultcardpic", .frame = MEETING_PLACE});
     mainGlow_ = add(picture("mainGlow.png"), {.name = "mainGlow"});
     materialGlow_ = add(picture("materialGlow.png"), {.name = "materialGlow"});

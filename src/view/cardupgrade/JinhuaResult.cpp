@@ -50,7 +50,7 @@ JinhuaResult::Change JinhuaResult::addChange(Group& line, const QString& name, d
     const Change change{
         line.add(Theme::label({}, style.colored(Theme::mist).rightAligned()), {.frame = {x, 7, FIGURE_WIDTH}}),
         line.add(Theme::label({}, style), {.frame = {x + COLUMN_WIDTH - FIGURE_WIDTH, 7, FIGURE_WIDTH}})};
-    line.add(Theme::picture("Art('commonAssets/pictogram/next.png')"), {.frame = {x + FIGURE_WIDTH + 4, 12, 24, 24}});
+    line.add(Theme::pictogram("next"), {.frame = {x + FIGURE_WIDTH + 4, 12, 24, 24}});
     change.before->setName("old" + name);
     change.after->setName("new" + name);
     return change;

@@ -10,13 +10,6 @@ Ref<BitmapImage> picture(const QString& name) {
     return Theme::picture(artKey(name));
 }
 
-Ref<Group> pivoted(const QString& name, QSizeF size) {
-    const auto pivot = make<Group>();
-    pivot->add(picture(name), {.frame = {-size.width() / 2, -size.height() / 2, size.width(), size.height()}});
-    letTapsThrough(*pivot);
-    return pivot;
-}
-
 Ref<CardPicNew> face(const Theme::OnTap& onTap) {
     const auto card = make<CardPicNew>();
     card->setScale(SLOT_WIDTH / CardPic::WIDTH);

@@ -19,8 +19,6 @@ inline constexpr Box commitButtonArea{190, 778, 260, 72};
 
 QString artKey(const QString& name);
 Ref<BitmapImage> picture(const QString& name);
-/// A picture about its group's origin, so that it turns and grows about its centre. Taps go through it.
-Ref<Group> pivoted(const QString& name, QSizeF size);
 /// The face of a card, as large as a slot.
 Ref<CardPicNew> face(const Theme::OnTap& onTap = {});
 /// Covers the screen and takes its taps, unseen.

@@ -1,6 +1,7 @@
 #include "view/climb/ClimbRewardRender.h"
 
 #include "components/Theme.h"
+#include "components/cards/CardArt.h"
 #include "components/text/FormItem.h"
 #include "framework/ui/core/Style.h"
 #include "framework/utils/ColorUtil.h"
@@ -50,10 +51,9 @@ void ClimbRewardRender::createChildren() {
 }
 
 void ClimbRewardRender::drawReward(const QString& picture, const QString& name, int rarity, int count) {
-    const bool known = rarity >= QualityType::QUALITY_COMMON && rarity <= QualityType::QUALITY_LEGENDARY;
     bg->setSource(picture);
     rewardName->setText(name);
-    quality->setValue(known ? QualityType::getString(rarity) : QString());
+    quality->setValue(CardArt::nameOf(QualityType::table, rarity));
     quality->setValueColor(ColorUtil::toHexColor(QualityType::getColor(rarity)));
     number->setValue(QString::number(count));
 }

@@ -1,6 +1,7 @@
 #include "view/enhance/EnhanceCardAni2.h"
 
 #include "components/effects/HintPulse.h"
+#include "components/effects/Pivot.h"
 #include "model/locale/LocaleManager.h"
 #include "platform/tween/Tween.h"
 #include "services/sound/SoundManager.h"
@@ -29,13 +30,13 @@ void EnhanceCardAni2::createChildren() {
     setActualSize(Theme::screen.width, Theme::screen.height);
     add(Theme::screenBackground(artKey("feeding/backdrop.jpg")));
     cardrotations_ = {
-        add(pivoted("feeding/rays.png", {900, 900}), {.name = "cardrotation", .frame = CARD_CENTRE}),
-        add(pivoted("feeding/ring.png", {660, 660}), {.name = "cardrotation1", .frame = CARD_CENTRE}),
-        add(pivoted("feeding/sparks.png", {720, 720}), {.name = "cardrotation2", .frame = CARD_CENTRE}),
+        add(pivoted(artKey("feeding/rays.png"), {900, 900}), {.name = "cardrotation", .frame = CARD_CENTRE}),
+        add(pivoted(artKey("feeding/ring.png"), {660, 660}), {.name = "cardrotation1", .frame = CARD_CENTRE}),
+        add(pivoted(artKey("feeding/sparks.png"), {720, 720}), {.name = "cardrotation2", .frame = CARD_CENTRE}),
     };
     cardinfo_ = add<CardPicNew>({.name = "cardinfo", .frame = {100, 110}});
-    sparks_ = add(pivoted("feeding/sparks.png", {720, 720}), {.frame = CARD_CENTRE, .alpha = 0});
-    levelup_ = add(pivoted("feeding/levelUp.png", {300, 220}), {.name = "levelup", .visible = false});
+    sparks_ = add(pivoted(artKey("feeding/sparks.png"), {720, 720}), {.frame = CARD_CENTRE, .alpha = 0});
+    levelup_ = add(pivoted(artKey("feeding/levelUp.png"), {300, 220}), {.name = "levelup", .visible = false});
     enhanceOver_ = add<Group>({.name = "enhanceOver", .frame = {320, 780}, .visible = false});
     typeImage_ = enhanceOver_->add(Theme::picture(), {.name = "typeImage", .frame = {-260, -75}});
     touchclose_ = add(Theme::label(tr("EnhanceLayer.touchClose"), Theme::heading.centered()),

@@ -78,10 +78,7 @@ void EnhanceCardCheckboxBag::showPage(const CardList::Page& page, int total, int
 }
 
 std::vector<CardItemCheckboxRender*> EnhanceCardCheckboxBag::rows() const {
-    std::vector<CardItemCheckboxRender*> all;
-    for (int index = 0; auto* row = cardscroller_->list->rowAt<CardItemCheckboxRender>(index); ++index)
-        all.push_back(row);
-    return all;
+    return cardscroller_->list->builtRows<CardItemCheckboxRender>();
 }
 
 void EnhanceCardCheckboxBag::toggleRow(int index) {

@@ -1,11 +1,12 @@
 #include "view/friend/CommunionPanel.h"
 
+#include "components/Crest.h"
 #include "components/Theme.h"
 #include "components/popUps/Confirm.h"
 #include "framework/ui/controls/Alert.h"
 #include "model/locale/LocaleManager.h"
+#include "model/records/SocialRecords.h"
 #include "net/SocialityMessages.h"
-#include "view/friend/FriendItemRender.h"
 #include "view/friend/FriendLayer.h"
 #include "view/friend/LeaveWordPanel.h"
 #include "view/lineup/ArrayView.h"

@@ -1,5 +1,6 @@
 #include "view/friend/FriendItemRender.h"
 
+#include "components/Crest.h"
 #include "components/Theme.h"
 #include "framework/ui/controls/CheckBox.h"
 #include "model/locale/LocaleManager.h"
@@ -8,15 +9,6 @@
 #include "view/friend/LeaveWordPanel.h"
 
 namespace brisko {
-namespace {
-
-constexpr int CREST_COUNT = 12;
-
-} // namespace
-
-QString crestOf(Long userId) {
-    return QString("Art('friendAssets/crest/%1.png')").arg(userId.value() % CREST_COUNT + 1);
-}
 
 void FriendItemRender::createChildren() {
     const auto showActions = [this] { FriendLayer::instance().communionPanel->refresh(data()); };

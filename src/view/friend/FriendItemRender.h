@@ -38,7 +38,4 @@ private:
     BitmapImage* crest_ = nullptr;
 };
 
-/// The picture of the crest that stands for a player, 128 × 136. It is always the same one.
-QString crestOf(Long userId);
-
 } // namespace brisko

@@ -31,7 +31,7 @@ void SearchPanel::createChildren() {
     add(Theme::panel(Theme::Panel::Input), {.frame = {22, 110, 454, 60}});
     add(Theme::pictogram("magnifier"), {.frame = {32, 120, 40, 40}});
     txtSearch = add<TextInput>({.name = "txtSearch", .frame = {80, 110, 386, 60}});
-    Theme::apply(Theme::body.sized(26).colored(Theme::white), *txtSearch);
+    Theme::apply(Theme::typed, *txtSearch);
     add(Theme::smallButton(tr("friend.search"), {this, &SearchPanel::search}, Theme::Tint::Brass),
         {.name = "btnSearch", .frame = {486, 110}});
 

@@ -31,7 +31,7 @@ void BagItemUsePanel::createChildren() {
     frame->add(Theme::divider(), {.frame = {PopUpFrame::PADDING, PopUpFrame::CONTENT_TOP - 12, 568}});
 
     frame->add(Theme::panel(Theme::Panel::Inset), {.frame = {44, 88, 536, 104}});
-    frame->add(Theme::picture("Art('commonAssets/pictogram/hourglass.png')"), {.frame = {84, 102, 76, 76}});
+    frame->add(Theme::pictogram("hourglass"), {.frame = {84, 102, 76, 76}});
     vim = frame->add<RecoveryCountdowns>({.name = "vim", .frame = {196, 104}}, Figure::Vim);
     kill = frame->add<RecoveryCountdowns>({.name = "kill", .frame = {196, 104}}, Figure::Kill);
     avoidWarGroup = frame->add<CountdownLine>({.name = "avoidWarGroup", .frame = {196, 122}}, "avoidWar",

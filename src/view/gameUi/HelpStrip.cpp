@@ -75,11 +75,8 @@ void HelpStrip::applyBadges(RenderHelpButtomItemRender& button) const {
 }
 
 std::vector<RenderHelpButtomItemRender*> HelpStrip::buttons() const {
-    std::vector<RenderHelpButtomItemRender*> withEntry;
-    for (int index = 0; auto* button = helpFunc->rowAt<RenderHelpButtomItemRender>(index); ++index) {
-        if (button->data())
-            withEntry.push_back(button);
-    }
+    auto withEntry = helpFunc->builtRows<RenderHelpButtomItemRender>();
+    std::erase_if(withEntry, [](const auto* button) { return !button->data(); });
     return withEntry;
 }
 

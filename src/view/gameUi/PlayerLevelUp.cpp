@@ -1,6 +1,7 @@
 #include "view/gameUi/PlayerLevelUp.h"
 
 #include "components/Theme.h"
+#include "components/effects/Pivot.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"
 #include "net/PlayerMessages.h"
@@ -9,23 +10,15 @@
 namespace brisko {
 namespace {
 
-constexpr QPointF CREST_CENTRE{308, 10};
-
-/// A picture that turns and grows about its middle.
-Sprite* addPivoted(Group& parent, const QString& picture, QSizeF size) {
-    auto* pivot = parent.add<Component>({.frame = {CREST_CENTRE.x(), CREST_CENTRE.y()}, .touchable = false});
-    pivot->add(Theme::picture(picture),
-               {.frame = {-size.width() / 2, -size.height() / 2, size.width(), size.height()}});
-    return pivot;
-}
+constexpr Box CREST_CENTRE{308, 10};
 
 } // namespace
 
 void PlayerLevelUp::createChildren() {
     add(Theme::mask(), {.frame = {-FRAME.x, -FRAME.y}});
-    rays_ = addPivoted(*this, "Art('gameAssets/panel/main/rays.png')", {460, 460});
+    rays_ = add(pivoted("Art('gameAssets/panel/main/rays.png')", {460, 460}), {.frame = CREST_CENTRE});
     add(Theme::panel(Theme::Panel::Dialog), {.frame = {38, 20, 540, 512}});
-    crest_ = addPivoted(*this, "Art('gameAssets/panel/main/levelUp.png')", {480, 240});
+    crest_ = add(pivoted("Art('gameAssets/panel/main/levelUp.png')", {480, 240}), {.frame = CREST_CENTRE});
     level = add(Theme::label({}, Theme::title.sized(34)), {.name = "level", .frame = {68, 122, 480}});
     add(Theme::divider(), {.frame = {88, 176, 440}});
     vimMax = addGain("vimMax", "bolt", 198);
@@ -41,8 +34,7 @@ void PlayerLevelUp::createChildren() {
 Label* PlayerLevelUp::addGain(const char* name, const char* pictogram, double y) {
     auto* line = add(Theme::label({}, Theme::heading), {.name = name, .frame = {228, y, 320}});
     // As the label's child, the pictogram is hidden with it.
-    line->add(Theme::picture(QStringLiteral("Art('commonAssets/pictogram/%1.png')").arg(QLatin1String(pictogram))),
-              {.frame = {-56, -2, 46, 46}});
+    line->add(Theme::pictogram(pictogram), {.frame = {-56, -2, 46, 46}});
     return line;
 }
 

@@ -8,7 +8,7 @@ namespace brisko {
 
 void QuickBindForm::createChildren() {
     auto* frame = add(Theme::popUp(tr("quickBind.title"), {580, 500}, {this, [this] { setVisible(false); }}));
-    frame->add(Theme::picture("Art('commonAssets/pictogram/link.png')"), {.frame = {44, 88}});
+    frame->add(Theme::pictogram("link"), {.frame = {44, 88}});
     frame->add(Theme::paragraph(tr("quickBind.why")), {.frame = {156, 100, 384}});
     nameInput = frame->add<FormField>({.name = "nameInput", .frame = {44, 208, 492}}, tr("LoginScene.name"));
     passInput = frame->add<FormField>({.name = "passInput", .frame = {44, 286, 492}}, tr("LoginScene.password"),

@@ -29,7 +29,7 @@ void GmLayer::createChildren() {
     intro = add(Theme::label({}, Theme::figure), {.name = "intro", .frame = {40, 730, 560}});
     inputWell_ = add(Theme::panel(Theme::Panel::Input), {.frame = {40, 768, 420, 60}});
     input = add<TextInput>({.name = "input", .frame = {54, 768, 392, 60}});
-    Theme::apply(Theme::body.sized(26).colored(Theme::white), *input);
+    Theme::apply(Theme::typed, *input);
     sure = add(Theme::smallButton(tr("common.sure"), {this, &GmLayer::confirm}, Theme::Tint::Brass),
                {.name = "sure", .frame = {472, 768}});
     showPrompt(false);

@@ -1,6 +1,7 @@
 #include "view/raid/RaidBoss.h"
 
 #include "components/Theme.h"
+#include "components/cards/CardArt.h"
 #include "components/figures/Gauge.h"
 #include "components/figures/PlayerInfoFace.h"
 #include "framework/ui/controls/Alert.h"
@@ -29,11 +30,6 @@ namespace {
 constexpr double SWELL_SECONDS = 1;
 constexpr double SWOLLEN_SCALE = 2;
 constexpr int LONGEST_COUNTDOWN_SECONDS = std::numeric_limits<int>::max() / TimerLabel::ONE_SECOND;
-
-QString attributeText(int attribute) {
-    const bool known = attribute >= AttributeType::ATTRIBUTE_TIAN && attribute <= AttributeType::ATTRIBUTE_REN;
-    return known ? AttributeType::getString(attribute) : QString();
-}
 
 bool raidIsCurrent() {
     return ViewManager::getInstance().currentView() == ViewType::RAID;
@@ -125,7 +121,7 @@ void RaidBoss::draw(const Shared<PowerEnemyBaseInfo>& boss) {
     reflushLabel->setMs(std::clamp(boss->escpaeTime, 0, LONGEST_COUNTDOWN_SECONDS) * TimerLabel::ONE_SECOND);
     bossname->setText(boss->bossName);
     bosslv->setText("LV: " + bossLevelText(boss->bossLevel, boss->maxLevel));
-    bosstype->setText(attributeText(boss->attribute));
+    bosstype->setText(CardArt::nameOf(AttributeType::table, boss->attribute));
     drawPortrait(*boss, boss->awakeKind == 1);
 }
 

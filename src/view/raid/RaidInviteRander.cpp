@@ -1,9 +1,9 @@
 #include "view/raid/RaidInviteRander.h"
 
+#include "components/Crest.h"
 #include "components/Theme.h"
 #include "model/locale/LocaleManager.h"
 #include "model/records/AdventureRecords.h"
-#include "view/friend/FriendItemRender.h"
 #include "view/friend/LeaveWordPanel.h"
 #include "view/raid/RaidInvite.h"
 #include "view/raid/RaidLayer.h"

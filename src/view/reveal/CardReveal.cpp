@@ -3,6 +3,7 @@
 #include "components/Theme.h"
 #include "components/cards/CardPic.h"
 #include "components/effects/HintPulse.h"
+#include "components/effects/Pivot.h"
 #include "model/ids/CardTypes.h"
 #include "model/records/CardRecords.h"
 #include "platform/time/Random.h"
@@ -29,13 +30,6 @@ ColorTransform tinted(Rgb color) {
     return {.redMultiplier = share(16), .greenMultiplier = share(8), .blueMultiplier = share(0)};
 }
 
-/// Centres the picture on its parent's origin.
-void addCentered(Component& parent, const char* picture) {
-    BitmapImage* image = parent.add(Theme::picture(artKey(picture)));
-    image->validateNow();
-    image->move(-image->width() / 2, -image->height() / 2);
-}
-
 } // namespace
 
 void CardReveal::createChildren() {
@@ -45,14 +39,12 @@ void CardReveal::createChildren() {
     cardinfo = add<CardPicNew>({.name = "cardinfo", .visible = false});
     cardinfo->setScale(FACE_SCALE);
     cardinfo->setPosition(CENTER - QPointF(CardPicNew::WIDTH, CardPicNew::HEIGHT) * FACE_SCALE / 2);
-    sparks = addNew<Sprite>();
+    sparks = add<Component>();
     cardrotation = addPivoted("cardrotation", "back.png");
 }
 
 Group* CardReveal::addPivoted(const char* name, const char* picture, QPointF center) {
-    auto* pivot = add<Group>({.name = name, .frame = {center.x(), center.y()}, .visible = false});
-    addCentered(*pivot, picture);
-    return pivot;
+    return add(pivoted(artKey(picture)), {.name = name, .frame = {center.x(), center.y()}, .visible = false});
 }
 
 void CardReveal::addTapArea() {
@@ -135,8 +127,7 @@ void CardReveal::throwSparks() {
     for (int i = 0; i < SPARK_COUNT; ++i) {
         const QPointF heading = QLineF::fromPolar(1, (i + Random::next()) * 360 / SPARK_COUNT).p2();
         const QPointF goal = CENTER + heading * (360 + 140 * Random::next());
-        auto* spark = sparks->addNew<Group>();
-        addCentered(*spark, "spark.png");
+        Group* spark = sparks->add(pivoted(artKey("spark.png")));
         spark->setPosition(CENTER + heading * 180);
         spark->setScale(1 + Random::next());
         Tween::to(spark, 0.7 + Random::next() / 2, {.x = goal.x(), .y = goal.y(), .scale = 0, .rotation = 180});

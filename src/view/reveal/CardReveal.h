@@ -64,7 +64,7 @@ private:
     Group* rays = nullptr;
     Group* cardrotation = nullptr;
     CardPicNew* cardinfo = nullptr;
-    Sprite* sparks = nullptr;
+    Component* sparks = nullptr;
     Button* touchclose = nullptr;
     Component* mask1 = nullptr;
     DelayedCall showBoxTimeId;

@@ -4,6 +4,7 @@
 #include "components/cards/CardPic.h"
 #include "components/cards/TreasureDetail.h"
 #include "components/effects/HintPulse.h"
+#include "components/effects/Pivot.h"
 #include "framework/mvc/EventBus.h"
 #include "model/ApplicationCMD.h"
 #include "model/records/AdventureRecords.h"
@@ -55,10 +56,8 @@ void GiveCardAni::createChildren() {
 }
 
 Group* GiveCardAni::addPivoted(const char* name, const char* picture, QPointF centre) {
-    auto* pivot = add<Group>({.name = name, .frame = {centre.x(), centre.y(), 0, 0}});
-    pivot->add(Theme::picture(QStringLiteral("Art('taskAssets/givecardani/%1.png')").arg(QLatin1String(picture))),
-               {.horizontalCenter = 0, .verticalCenter = 0});
-    return pivot;
+    const QString key = QStringLiteral("Art('taskAssets/givecardani/%1.png')").arg(QLatin1String(picture));
+    return add(pivoted(key), {.name = name, .frame = {centre.x(), centre.y()}});
 }
 
 void GiveCardAni::creationCompleteHandler() {

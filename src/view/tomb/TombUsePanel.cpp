@@ -80,10 +80,7 @@ void TombUsePanel::setUpRow(FriendItemRender& row) {
 }
 
 std::vector<FriendItemRender*> TombUsePanel::rows() const {
-    std::vector<FriendItemRender*> shown;
-    for (int index = 0; index < pages->list->numChildren(); ++index)
-        shown.push_back(pages->list->rowAt<FriendItemRender>(index));
-    return shown;
+    return pages->list->builtRows<FriendItemRender>();
 }
 
 int TombUsePanel::selNum() const {

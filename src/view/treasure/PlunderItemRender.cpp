@@ -1,10 +1,10 @@
 #include "view/treasure/PlunderItemRender.h"
 
+#include "components/Crest.h"
 #include "components/Theme.h"
 #include "components/popUps/Confirm.h"
 #include "model/locale/LocaleManager.h"
 #include "net/TreasureMessages.h"
-#include "view/friend/FriendItemRender.h"
 
 namespace brisko {
 

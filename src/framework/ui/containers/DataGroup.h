@@ -44,6 +44,14 @@ public:
     RowType* rowAt(int index) const {
         return dynamic_cast<RowType*>(getChildAt(index));
     }
+    /// The rows that have been built, in order.
+    template <class RowType>
+    std::vector<RowType*> builtRows() const {
+        std::vector<RowType*> built;
+        for (int index = 0; auto* row = rowAt<RowType>(index); ++index)
+            built.push_back(row);
+        return built;
+    }
 
     const Ref<ArrayListBase>& dataProvider() const { return dataProvider_; }
     /// Takes over the list's callbacks: a list drives one data list at a time.

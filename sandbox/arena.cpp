@@ -83,7 +83,7 @@ void attack(Call& call, Long userId) {
 } // namespace
 
 Battle duelWith(Call& call, const Npc& opponent, int source) {
-    const Fleet enemy = fleet(call, opponent.name, opponent.level, opponent.lineup);
+    const Fleet enemy = fleetOf(call, opponent);
     const bool won = outguns(call, enemy);
     const Purse purse = purseFor(opponent, won);
     return {.type = BattleType::MULTI,

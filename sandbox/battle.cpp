@@ -173,6 +173,14 @@ Fleet fleet(Call& call, const QString& name, int level, const std::vector<int>& 
     return side;
 }
 
+Fleet fleetOf(Call& call, const Npc& player) {
+    return fleet(call, player.name, player.level, player.lineup);
+}
+
+Fleet bossFleet(Call& call, int cardId, int level) {
+    return fleet(call, call.table("cards").row(cardId).text("name"), level, {cardId});
+}
+
 Fleet ownFleet(Call& call) {
     Fleet own{call.role().name, call.role().level};
     for (const auto& [card, figures] : lineupMembers(call))

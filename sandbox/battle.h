@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ids/BattleTypes.h"
-#include "sandbox/base/Call.h"
+#include "sandbox/npcs.h"
 
 // Battle reports for every feature that has a fight:
 //
@@ -29,6 +29,9 @@ struct Fleet {
 
 /// Up to nine cards of the card table, grown to `level`.
 Fleet fleet(Call& call, const QString& name, int level, const std::vector<int>& cardIds);
+Fleet fleetOf(Call& call, const Npc& player);
+/// One card, under its own name.
+Fleet bossFleet(Call& call, int cardId, int level);
 /// The player's lineup, with its equipment.
 Fleet ownFleet(Call& call);
 /// Whether the player's lineup is at least as strong. A boss counts double, so that the last ones beat a newcomer.

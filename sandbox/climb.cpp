@@ -128,9 +128,8 @@ void givePrizes(Call& call, const Row& tower) {
 }
 
 bool beatBoss(Call& call, const Row& tower, const Row& stage) {
-    const int bossId = tower.number("boss");
     Battle battle{.type = BattleType::BOSS_MULTI,
-                  .enemy = fleet(call, call.table("cards").row(bossId).text("name"), stage.number("level"), {bossId})};
+                  .enemy = bossFleet(call, tower.number("boss"), stage.number("level"))};
     battle.won = outguns(call, battle.enemy);
     call.send(GC_TOWER_QUEST_BATTLE_REPORT, battleReport(call, battle));
     if (!battle.won)

@@ -23,13 +23,6 @@ struct Friends {
     int nextRecommended = 0;
 };
 
-List<FriendInfo> infosOf(Call& call, const std::vector<Npc>& players) {
-    List<FriendInfo> infos;
-    for (const Npc& player : players)
-        infos.push_back(friendInfo(call, player));
-    return infos;
-}
-
 std::vector<Npc> strangers(Call& call) {
     std::vector<Npc> players = npcs(call);
     std::erase_if(players, [&](const Npc& player) { return isFriend(call, player.id); });
@@ -56,7 +49,7 @@ bool befriend(Call& call, const Npc& player) {
 void listFriends(Call& call, int start) {
     if (start == 0)
         sendFriendConstants(call);
-    call.send(GC_QUERY_FRIENDS_LIST_RESPONSE, infosOf(call, pageOf(friendsOf(call), start)), friendCount(call));
+    call.send(GC_QUERY_FRIENDS_LIST_RESPONSE, friendInfos(call, pageOf(friendsOf(call), start)), friendCount(call));
 }
 
 void recommend(Call& call) {
@@ -64,14 +57,15 @@ void recommend(Call& call) {
     int& next = call.state<Friends>().nextRecommended;
     if (next >= std::ssize(players))
         next = 0;
-    call.send(GC_QUERY_RECOMMEND_FRIENDS_LIST_RESPONSE, infosOf(call, pageOf(players, next, recommendedAtOnce)), false);
+    call.send(GC_QUERY_RECOMMEND_FRIENDS_LIST_RESPONSE, friendInfos(call, pageOf(players, next, recommendedAtOnce)),
+              false);
     next += recommendedAtOnce;
 }
 
 void search(Call& call, const QString& name) {
     std::vector<Npc> players = strangers(call);
     std::erase_if(players, [&](const Npc& player) { return !player.name.contains(name.trimmed()); });
-    call.send(GC_QUERY_RECOMMEND_FRIENDS_LIST_RESPONSE, infosOf(call, players), true);
+    call.send(GC_QUERY_RECOMMEND_FRIENDS_LIST_RESPONSE, friendInfos(call, players), true);
 }
 
 /// Everybody accepts at once.
@@ -110,11 +104,18 @@ bool isFriend(Call& call, int npcId) {
 
 Shared<FriendInfo> friendInfo(Call& call, const Npc& player) {
     FriendInfo info{player.userId(), player.name, player.level};
-    for (const Fighter& fighter : fleet(call, player.name, player.level, player.lineup).fighters) {
+    for (const Fighter& fighter : fleetOf(call, player).fighters) {
         info.groupAttack += fighter.attack;
         info.groupArmor += fighter.armor;
     }
     return share(info);
+}
+
+List<FriendInfo> friendInfos(Call& call, const std::vector<Npc>& players) {
+    List<FriendInfo> infos;
+    for (const Npc& player : players)
+        infos.push_back(friendInfo(call, player));
+    return infos;
 }
 
 void sendFriendConstants(Call& call) {

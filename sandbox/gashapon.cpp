@@ -10,8 +10,6 @@ namespace brisko::sandbox {
 
 namespace {
 
-constexpr qint64 dayMs = 24 * 3'600'000;
-
 struct MachineUse {
     int draws = 0;
     /// The day of the last free draw, and how many there were on it.
@@ -26,7 +24,7 @@ struct Draws {
 
 MachineUse& useOf(Call& call, const Row& machine) {
     MachineUse& use = call.state<Draws>().byMachine[machine.number("id")];
-    if (const qint64 today = call.world.now() / dayMs; std::exchange(use.freeDay, today) != today)
+    if (const qint64 today = call.world.today().toJulianDay(); std::exchange(use.freeDay, today) != today)
         use.freeDraws = 0;
     return use;
 }

@@ -76,7 +76,7 @@ void listMail(Call& call, int box, int start) {
 }
 
 void takeRevenge(Call& call, const Npc& rival) {
-    const Fleet enemy = fleet(call, rival.name, rival.level, rival.lineup);
+    const Fleet enemy = fleetOf(call, rival);
     const bool won = outguns(call, enemy);
     const int gold = won ? revengeGold : 0;
     call.role().gold += gold;

@@ -8,13 +8,6 @@ Npc npcOf(const Row& row) {
     return {row.number("id"), row.text("name"), row.number("level"), row.numbers("lineup")};
 }
 
-template <class Test>
-std::optional<Npc> firstThat(Call& call, Test test) {
-    const std::vector<Npc> all = npcs(call);
-    const auto found = std::ranges::find_if(all, test);
-    return found == all.end() ? std::nullopt : std::optional(*found);
-}
-
 } // namespace
 
 std::vector<Npc> npcs(Call& call) {
@@ -28,11 +21,9 @@ Npc npc(Call& call, int id) {
 }
 
 std::optional<Npc> findNpc(Call& call, Long userId) {
-    return firstThat(call, [&](const Npc& npc) { return npc.userId() == userId; });
-}
-
-std::optional<Npc> findNpc(Call& call, const QString& name) {
-    return firstThat(call, [&](const Npc& npc) { return npc.name == name; });
+    const std::vector<Npc> all = npcs(call);
+    const auto found = std::ranges::find(all, userId, &Npc::userId);
+    return found == all.end() ? std::nullopt : std::optional(*found);
 }
 
 /// They answer no request themselves.

@@ -15,8 +15,6 @@ struct Npc {
     std::vector<int> lineup;
 
     Long userId() const { return Long::fromValue(static_cast<std::uint64_t>(id)); }
-    /// The id of a card picture.
-    QString portrait() const { return QString::number(lineup.front()); }
 };
 
 /// All of them, weakest first.
@@ -24,6 +22,5 @@ std::vector<Npc> npcs(Call& call);
 /// A client that names nobody gets an error status.
 Npc npc(Call& call, int id);
 std::optional<Npc> findNpc(Call& call, Long userId);
-std::optional<Npc> findNpc(Call& call, const QString& name);
 
 } // namespace brisko::sandbox

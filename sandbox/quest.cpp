@@ -181,9 +181,7 @@ void sail(Call& call, const QuestDetailInfoData& quest, int missionId, int row) 
 }
 
 void fightBoss(Call& call, const QuestDetailInfoData& quest, int missionId, int row) {
-    const int bossId = bossOf(call, missionId);
-    Battle battle{.type = BattleType::BOSS_SINGLE,
-                  .enemy = fleet(call, call.table("cards").row(bossId).text("name"), 6 * missionId, {bossId})};
+    Battle battle{.type = BattleType::BOSS_SINGLE, .enemy = bossFleet(call, bossOf(call, missionId), 6 * missionId)};
     battle.won = outguns(call, battle.enemy);
     if (battle.won) {
         battle.exp = quest.expReward;

@@ -218,8 +218,7 @@ void attack(Call& call, int bossId, const Attack& kind) {
     if (!spendKill(call, kind.cost))
         return;
 
-    Battle battle{.type = BattleType::BOSS_SINGLE,
-                  .enemy = fleet(call, nameOf(call, boss), boss.level, {boss.modelId})};
+    Battle battle{.type = BattleType::BOSS_SINGLE, .enemy = bossFleet(call, boss.modelId, boss.level)};
     battle.enemy.fighters.front().health = boss.health;
     battle.bossDamage = boss.hit(self, blowOf(call) * kind.blows);
     battle.won = boss.health == 0;

@@ -1,16 +1,14 @@
 // The leaderboards, on which the player stands among the invented players, and what they pay.
 
 #include "net/ScorerankMessages.h"
-#include "sandbox/battle.h"
 #include "sandbox/cards.h"
+#include "sandbox/lineup.h"
 #include "sandbox/npcs.h"
 #include "sandbox/reward.h"
 
 namespace brisko::sandbox {
 
 namespace {
-
-constexpr qint64 millisecondsPerDay = 24 * 60 * 60 * 1000;
 
 /// A score reward's `scoreRewardKind`.
 enum ScoreRewardKind { Claimed, Claimable, OutOfReach };
@@ -30,10 +28,7 @@ int ownScore(Call& call, const QString& measure) {
         return call.role().gold;
     if (measure == "collection")
         return static_cast<int>(call.state<Cards>().hadModels.size());
-    int attack = 0;
-    for (const Fighter& fighter : ownFleet(call).fighters)
-        attack += fighter.attack;
-    return attack;
+    return lineupTotals(call).attack;
 }
 
 /// One leaderboard as it stands now.
@@ -108,13 +103,9 @@ void claimScoreRewards(Call& call, int id, std::optional<Long> only) {
     listScoreRewards(call, id);
 }
 
-qint64 today(Call& call) {
-    return call.world.now() / millisecondsPerDay;
-}
-
 /// Null when the place has been paid today, or earns nothing.
 const Row* placeRewardDue(Call& call, const Board& board) {
-    if (call.state<RankClaims>().paidDay[board.id] == today(call))
+    if (call.state<RankClaims>().paidDay[board.id] == call.world.today().toJulianDay())
         return nullptr;
     const Table& rewards = call.table("placeRewards");
     const auto due = std::ranges::find_if(rewards, [&](const Row& row) { return board.place <= row.number("last"); });
@@ -132,7 +123,7 @@ void listPlaceRewards(Call& call, int id) {
 
 void claimPlaceReward(Call& call, int id) {
     if (const Row* reward = placeRewardDue(call, Board(call, id))) {
-        call.state<RankClaims>().paidDay[id] = today(call);
+        call.state<RankClaims>().paidDay[id] = call.world.today().toJulianDay();
         grantWithTip(call, Reward::of(*reward));
     }
     listPlaceRewards(call, id);

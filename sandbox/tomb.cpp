@@ -21,7 +21,6 @@ constexpr int teamSize = 2;
 constexpr int candidatesPerPage = 5;
 constexpr int maxScore = 100;
 constexpr int scorePerStep = 25;
-constexpr qint64 dayMs = 24 * 60 * 60'000;
 /// About as long as the reel turns. Only the client holds the player to it.
 constexpr int restMs = 5000;
 
@@ -49,7 +48,7 @@ struct Tombs {
 
 Tombs& tombsToday(Call& call) {
     Tombs& tombs = call.state<Tombs>();
-    if (const qint64 today = call.world.now() / dayMs; std::exchange(tombs.day, today) != today)
+    if (const qint64 today = call.world.today().toJulianDay(); std::exchange(tombs.day, today) != today)
         tombs.freeUsed = tombs.paidUsed = 0;
     return tombs;
 }
@@ -165,10 +164,8 @@ auto underWay(void (*action)(Call&, Expedition&, Args...)) {
 
 void sendCandidates(Call& call, int start) {
     const std::vector<Npc> friends = friendsOf(call);
-    List<FriendInfo> page;
-    for (const Npc& candidate : pageOf(friends, start, candidatesPerPage))
-        page.push_back(friendInfo(call, candidate));
-    call.send(GC_EXPLORE_FRIEND_LIST, page, int(friends.size()));
+    call.send(GC_EXPLORE_FRIEND_LIST, friendInfos(call, pageOf(friends, start, candidatesPerPage)),
+              int(friends.size()));
 }
 
 void takeHelpers(Call& call, Expedition& expedition, const List<Long>& userIds) {

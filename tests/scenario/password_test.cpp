@@ -55,7 +55,7 @@ TEST_F(Password, IsInNoFileOrLogLineAfterARegistrationASignInAndAPurchase) {
     // The registration's address carries the password, and a failure is what gets logged.
     server.edit([](sandbox::World& world) { world.switches.failingPaths = {"/account/register"}; });
     tap("submitBtn");
-    tap("alert_button_4");
+    tap(alert::OK);
     server.edit([](sandbox::World& world) { world.switches.failingPaths = {}; });
     tap("submitBtn", 2 * PAUSE);
     ASSERT_TRUE(shows("CreateRoleScene"));

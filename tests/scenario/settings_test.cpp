@@ -1,5 +1,6 @@
 #include "components/browser/InnerBrowserView.h"
 #include "framework/managers/CookieManager.h"
+#include "framework/ui/controls/BitmapImage.h"
 #include "model/config/IOSAccountModelLocator.h"
 #include "model/ids/StoreKeyType.h"
 #include "net/PlayerMessages.h"

@@ -13,6 +13,4 @@ struct IdTable {
 /// Declares the integer constants of a table together with the `table` that names them.
 #define BRISKO_NAMED_IDS(Table, ...)                                                                                   \
     static constexpr int __VA_ARGS__;                                                                                  \
-    static constexpr IdTable table {                                                                                   \
-#Table, #__VA_ARGS__                                                                                           \
-    }
+    static constexpr IdTable table = {#Table, #__VA_ARGS__}

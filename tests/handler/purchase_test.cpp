@@ -155,26 +155,26 @@ TEST_F(Purchase, ThatTheServerOrTheStoreRefusesEndsWithoutCredit) {
 }
 
 TEST_F(Purchase, EachTransactionOfAnUpdateIsSettledByItsState) {
-    test::FakeExtension store;
+    const auto store = make<test::FakeExtension>();
     QStringList chat;
     EventBus::add(ApplicationCMD::CHAT, this, [&](int, const QString&, const QString& text) { chat << text; });
     server.replace(CG_CHARGE_IPAD_CHECK, [](sandbox::Call&) {});
     Purchases::restore();
 
-    store.report("updatedTransactions", "<cut><transaction><state>1</state></transaction>");
-    store.report("updatedTransactions", R"(<list>
+    store->report("updatedTransactions", "<cut><transaction><state>1</state></transaction>");
+    store->report("updatedTransactions", R"(<list>
         <transaction><state>pending</state><receipt>no</receipt></transaction>
         <transaction><state>3</state><receipt>no</receipt></transaction>
         <transaction><state>3.7</state><receipt>yesŁ</receipt><og><state>2</state></og></transaction>
         <transaction><state>1</state><receipt>)" +
-                                            QString(50'000, 'x') + R"(</receipt></transaction>
+                                             QString(50'000, 'x') + R"(</receipt></transaction>
         <transaction><state>2</state><id>(null)</id><error>&lt;b&gt;{0}</error></transaction></list>)");
     MainLoop::settle();
 
     EXPECT_THAT(server.received(CG_CHARGE_IPAD_CHECK), ElementsAre(std::tuple(QString(QByteArray("yesA").toBase64()))));
     EXPECT_EQ(notices, QStringList{"<font color='#ff0000' size='20'>failed: &lt;b&gt;{0}</font>"});
     EXPECT_EQ(chat, notices);
-    EXPECT_EQ(store.calls["finish"], QList<QVariantList>{QVariantList{QVariant()}});
+    EXPECT_EQ(store->calls["finish"], QList<QVariantList>{QVariantList{QVariant()}});
 }
 
 } // namespace

@@ -25,35 +25,36 @@ TEST(NativeExtension, KeepsOneEntryForEachIdAndTypeUntilItIsDisposed) {
 }
 
 TEST(NativeExtension, LooksForAMissingExtensionAtEveryCallAndRoutesItsStatuses) {
-    test::FakeExtension native;
-    native.answers["heading"] = 270;
+    const auto native = make<test::FakeExtension>();
+    native->answers["heading"] = 270;
     QStringList heard;
     const Ref<NativeExtension> entry = NativeExtension::registerExtension("compass");
-    entry->addEventListener(NativeExtension::INIT_FAILED, &native, [&] { heard << "failed"; });
-    entry->addEventListener(NativeExtension::INIT_SUCCESS, &native, [&] { heard << "opened"; });
-    entry->addEventListener(StatusEvent::STATUS, &native, [&](StatusEvent& e) { heard << e.code + ' ' + e.level; });
-    entry->addCallBack("drift", {&native, [&](const QString& level) { heard << "callback " + level; }});
+    entry->addEventListener(NativeExtension::INIT_FAILED, native.get(), [&] { heard << "failed"; });
+    entry->addEventListener(NativeExtension::INIT_SUCCESS, native.get(), [&] { heard << "opened"; });
+    entry->addEventListener(StatusEvent::STATUS, native.get(),
+                            [&](StatusEvent& e) { heard << e.code + ' ' + e.level; });
+    entry->addCallBack("drift", {native.get(), [&](const QString& level) { heard << "callback " + level; }});
 
-    native.available = false;
+    native->available = false;
     EXPECT_FALSE(entry->call("heading").isValid());
-    native.available = true;
+    native->available = true;
     EXPECT_EQ(NativeExtension::call("compass", "heading", {}), 270);
-    native.report("drift", "3");
-    native.report("storm", "9");
+    native->report("drift", "3");
+    native->report("storm", "9");
     entry->dispose();
-    native.report("storm", "10");
+    native->report("storm", "10");
 
     EXPECT_EQ(heard, QStringList({"failed", "opened", "callback 3", "storm 9"}));
 }
 
 TEST(Adwords, PingsOnIosOnly) {
-    test::FakeExtension native;
+    const auto native = make<test::FakeExtension>();
     for (const DeviceKind kind : {DeviceKind::Desktop, DeviceKind::Android, DeviceKind::Ios}) {
         const test::TemporaryDevice device(kind);
         AdwordsExtension::pingWithConversionId("id", "label", 12, true);
     }
-    ASSERT_EQ(native.calls["pingWithConversionId"], (Calls{{"id", "label", "12", true, false}}));
-    EXPECT_EQ(native.calls["pingWithConversionId"][0][2].typeId(), QMetaType::QString);
+    ASSERT_EQ(native->calls["pingWithConversionId"], (Calls{{"id", "label", "12", true, false}}));
+    EXPECT_EQ(native->calls["pingWithConversionId"][0][2].typeId(), QMetaType::QString);
 }
 
 class OperatorSdk : public testing::Test, public Object {
@@ -83,30 +84,30 @@ protected:
 TEST_F(OperatorSdk, IsAskedForAnIdentityUntilItAnswers) {
     EXPECT_EQ(KivaraZabrinoDeviceInfo::getMAC(), "null");
 
-    test::FakeExtension native;
-    native.answers = {{"ZabrinoKIVARA_getAppType", "android"}, {"ZabrinoKIVARA_getIMEI", ""}};
+    const auto native = make<test::FakeExtension>();
+    native->answers = {{"ZabrinoKIVARA_getAppType", "android"}, {"ZabrinoKIVARA_getIMEI", ""}};
     EXPECT_EQ(KivaraZabrinoDeviceInfo::getMAC(), "null");
-    native.answers["ZabrinoKIVARA_getMAC"] = "0a:0b";
+    native->answers["ZabrinoKIVARA_getMAC"] = "0a:0b";
     for (int round = 0; round < 3; ++round) {
         EXPECT_EQ(KivaraZabrinoDeviceInfo::getMAC(), "0a:0b");
         EXPECT_EQ(KivaraZabrinoDeviceInfo::getIMEI(), "null");
         KivaraZabrinoDeviceInfo::getConnectType();
     }
     for (const auto& [operation, count] : {std::pair{"INIT", 1}, {"getMAC", 2}, {"getIMEI", 1}, {"getConnectType", 3}})
-        EXPECT_EQ(native.calls[QString("ZabrinoKIVARA_") + operation].size(), count) << operation;
+        EXPECT_EQ(native->calls[QString("ZabrinoKIVARA_") + operation].size(), count) << operation;
 }
 
 TEST_F(OperatorSdk, GetsReportsWithoutNullValuesAndItsWellFormedAnswersAreRaised) {
-    test::FakeExtension native;
+    const auto native = make<test::FakeExtension>();
     service().reportLoginEvent("7", QString(), "", "p");
     const QVariant payload =
         QVariantList{QStringList{"uid", "7"}, QStringList{"gameid", ""}, QStringList{"platformid", "p"}};
-    EXPECT_EQ(native.calls["ZabrinoKIVARA_reportLoginEvent"], Calls{QVariantList() << payload});
+    EXPECT_EQ(native->calls["ZabrinoKIVARA_reportLoginEvent"], Calls{QVariantList() << payload});
 
     for (const char* level : {"2#fine#url", "x#odd#", "2#two", "2#four#a#b"})
-        native.report("ZABRINO_REPORT_SUCCESS_KIVARA", level);
-    native.report("ZABRINO_REPORT_FAILURE_KIVARA", "-1#down#url");
-    native.report("OTHER", "2#fine#url");
+        native->report("ZABRINO_REPORT_SUCCESS_KIVARA", level);
+    native->report("ZABRINO_REPORT_FAILURE_KIVARA", "-1#down#url");
+    native->report("OTHER", "2#fine#url");
     EXPECT_EQ(results,
               QStringList({"2 request_succeed fine url", "0 request_succeed odd", "-1 request_failed down url"}));
 }

@@ -4,7 +4,8 @@
 
 namespace brisko::test {
 
-/// Takes the place of every native extension: notes the calls, and answers what the test tells it to.
+/// Takes the place of every native extension: notes the calls, and answers what the test tells it to. Make it with
+/// make<>(), as the services keep the context that they were given for the rest of the process.
 class FakeExtension : public ExtensionContext {
 public:
     FakeExtension() {

@@ -28,26 +28,26 @@ void CardDataDetail::createChildren() {
         return window->add(Theme::label(), {.name = name, .frame = {x, y, 250}});
     };
 
-    smallCard_ = window->add<DownloadImage>({.name = "smallCard", .frame = {44, 92, 112, 112}});
-    cardName_ = window->add(Theme::label({}, Theme::heading.sized(30)), {.name = "cardName", .frame = {180, 82, 310}});
-    starGroup_ = window->add<HGroup>({.name = "starGroup", .frame = {182, 134}}, 2);
-    CardArt::addPips(*starGroup_, "Art('cardAssets/宝石.png')", GEMS);
-    heroAttribute_ = window->add(Theme::picture(), {.name = "heroAttribute", .frame = {494, 86}});
-    level_ = window->add(Theme::label({}, Theme::figure), {.name = "level", .frame = {180, 174, 310}});
+    smallCard = window->add<DownloadImage>({.name = "smallCard", .frame = {44, 92, 112, 112}});
+    cardName = window->add(Theme::label({}, Theme::heading.sized(30)), {.name = "cardName", .frame = {180, 82, 310}});
+    starGroup = window->add<HGroup>({.name = "starGroup", .frame = {182, 134}}, 2);
+    CardArt::addPips(*starGroup, "Art('cardAssets/宝石.png')", GEMS);
+    heroAttribute = window->add(Theme::picture(), {.name = "heroAttribute", .frame = {494, 86}});
+    level = window->add(Theme::label({}, Theme::figure), {.name = "level", .frame = {180, 174, 310}});
 
     window->add(Theme::panel(Theme::Panel::Inset), {.frame = {28, 226, 552, 92}});
-    curExp_ = line("curExp", 46, 234);
+    curExp = line("curExp", 46, 234);
     window->add(Theme::label(tr("CardDetail.composeState")), {.frame = {320, 234}});
-    composeState_ = window->add(Theme::label(), {.name = "composeState", .frame = {430, 234, 140}});
-    levelTime_ = line("levelTime", 46, 272);
-    levelBreak_ = line("levelBreak", 320, 272);
+    composeState = window->add(Theme::label(), {.name = "composeState", .frame = {430, 234, 140}});
+    levelTime = line("levelTime", 46, 272);
+    levelBreak = line("levelBreak", 320, 272);
 
     window->add(Theme::panel(Theme::Panel::Inset), {.frame = {28, 328, 552, 148}});
     window->add(Theme::icon(Theme::Icon::Attack), {.frame = {44, 338}});
     window->add(Theme::icon(Theme::Icon::Armor), {.frame = {44, 382}});
     window->add(Theme::icon(Theme::Icon::Health), {.frame = {44, 426}});
-    fightingValues_ = {line("attack", 90, 339),       line("attackGrowth", 320, 339), line("armor", 90, 383),
-                       line("armorGrowth", 320, 383), line("health", 90, 427),        line("healthGrowth", 320, 427)};
+    fightingValues = {line("attack", 90, 339),       line("attackGrowth", 320, 339), line("armor", 90, 383),
+                      line("armorGrowth", 320, 383), line("health", 90, 427),        line("healthGrowth", 320, 427)};
 
     const auto addNote = [&](const char* name, double top, const char* headingName, const char* textName) {
         const auto note = window->add<Group>({.name = name, .frame = {28, top}});
@@ -58,9 +58,9 @@ void CardDataDetail::createChildren() {
             note->add(Theme::paragraph({}, Theme::ink.sized(20).withMarkup()),
                       {.name = textName, .frame = {18, 38, 516, 64}}));
     };
-    std::tie(std::ignore, sacrificeType_, sacrificeInfo_) =
+    std::tie(std::ignore, sacrificeType, sacrificeInfo) =
         addNote("sacrificeGroup", 486, "sacrificeType", "sacrificeInfo");
-    std::tie(skillGroup_, skillName_, skillInfo_) = addNote("skillGroup", 602, "skillName", "skillInfo");
+    std::tie(skillGroup, skillName, skillInfo) = addNote("skillGroup", 602, "skillName", "skillInfo");
 
     window->add(Theme::button(tr("CardInfo.close"), {this, &CardDataDetail::close}),
                 {.name = "closeButton", .frame = {204, 718}});
@@ -83,31 +83,31 @@ void CardDataDetail::open(const Shared<CardDetail>& card) {
 }
 
 void CardDataDetail::update(const CardDetail& card) {
-    smallCard_->setSource(ResourcePath::getSmallCard(card.largeIcon));
-    cardName_->setText(card.name);
-    CardArt::showPips(*starGroup_, card.quality);
-    levelTime_->setText(progress("CardDetail.levelTime", card.evolutionTimes, card.maxEvolutionTimes));
-    levelBreak_->setText(progress("CardDetail.levelBreak", card.breakLevel, card.maxBreakLevel));
-    level_->setText(tr("CardDetail.level", card.level, card.maxLevel));
-    composeState_->setText(QString::number(card.composeState));
-    curExp_->setText(tr("CardDetail.curExp", card.currentExp, card.levelExp));
+    smallCard->setSource(ResourcePath::getSmallCard(card.largeIcon));
+    cardName->setText(card.name);
+    CardArt::showPips(*starGroup, card.quality);
+    levelTime->setText(progress("CardDetail.levelTime", card.evolutionTimes, card.maxEvolutionTimes));
+    levelBreak->setText(progress("CardDetail.levelBreak", card.breakLevel, card.maxBreakLevel));
+    level->setText(tr("CardDetail.level", card.level, card.maxLevel));
+    composeState->setText(QString::number(card.composeState));
+    curExp->setText(tr("CardDetail.curExp", card.currentExp, card.levelExp));
     showFightingValues(card);
-    sacrificeType_->setText(tr("CardDetail.sacrificeType", CardArt::sacrificeName(card.sacrificeType)));
-    sacrificeInfo_->setText(CardArt::sacrificeNote(card.sacrificeType));
+    sacrificeType->setText(tr("CardDetail.sacrificeType", CardArt::sacrificeName(card.sacrificeType)));
+    sacrificeInfo->setText(CardArt::sacrificeNote(card.sacrificeType));
 
     const bool isHero = card.type == CardKind::HERO;
-    heroAttribute_->setVisible(isHero);
-    skillGroup_->setVisible(isHero);
+    heroAttribute->setVisible(isHero);
+    skillGroup->setVisible(isHero);
     if (!isHero)
         return;
     const bool known = !CardArt::nameOf(AttributeType::table, card.heroAttribute).isEmpty();
-    heroAttribute_->setSource(known ? QStringLiteral("Art('cardAssets/%1.png')").arg(card.heroAttribute) : QString());
-    skillName_->setText(tr("CardDetail.skill", card.skillName));
-    skillInfo_->setText(card.skillInfo);
+    heroAttribute->setSource(known ? QStringLiteral("Art('cardAssets/%1.png')").arg(card.heroAttribute) : QString());
+    skillName->setText(tr("CardDetail.skill", card.skillName));
+    skillInfo->setText(card.skillInfo);
 }
 
 void CardDataDetail::showFightingValues(const CardDetail& card) {
-    auto label = fightingValues_.begin();
+    auto label = fightingValues.begin();
     for (const int value :
          {card.attack, card.attackGrowth, card.armor, card.armorGrowth, card.health, card.healthGrowth}) {
         // Each label is named after its language entry.

@@ -26,22 +26,22 @@ private:
     void showFightingValues(const CardDetail& card);
 
     ResponderMediator mediator_;
-    BitmapImage* smallCard_ = nullptr;
-    Label* cardName_ = nullptr;
-    Group* starGroup_ = nullptr;
-    BitmapImage* heroAttribute_ = nullptr;
-    Label* level_ = nullptr;
-    Label* curExp_ = nullptr;
-    Label* levelTime_ = nullptr;
-    Label* levelBreak_ = nullptr;
-    Label* composeState_ = nullptr;
+    BitmapImage* smallCard = nullptr;
+    Label* cardName = nullptr;
+    Group* starGroup = nullptr;
+    BitmapImage* heroAttribute = nullptr;
+    Label* level = nullptr;
+    Label* curExp = nullptr;
+    Label* levelTime = nullptr;
+    Label* levelBreak = nullptr;
+    Label* composeState = nullptr;
     /// Attack, armour and health, each followed by its growth.
-    std::array<Label*, 6> fightingValues_{};
-    Label* sacrificeType_ = nullptr;
-    Label* sacrificeInfo_ = nullptr;
-    Group* skillGroup_ = nullptr;
-    Label* skillName_ = nullptr;
-    Label* skillInfo_ = nullptr;
+    std::array<Label*, 6> fightingValues{};
+    Label* sacrificeType = nullptr;
+    Label* sacrificeInfo = nullptr;
+    Group* skillGroup = nullptr;
+    Label* skillName = nullptr;
+    Label* skillInfo = nullptr;
 };
 
 } // namespace brisko

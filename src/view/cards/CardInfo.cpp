@@ -45,7 +45,7 @@ void CardInfo::createChildren() {
     addRow(TARGET_PICKER, select, detail);
     addRow(SACRIFICE_PICKER, select, detail);
     addRow(ENHANCE_TARGET, {"changeTarget", &CardInfo::changeTarget}, detail);
-    freeButtons_ = addRow(FREE, {"leftFree", &CardInfo::runLeftFun}, {"rightFree", &CardInfo::runRightFun});
+    freeButtons = addRow(FREE, {"leftFree", &CardInfo::runLeftFun}, {"rightFree", &CardInfo::runRightFun});
     rightCloseButton =
         add<CloseButton>({.name = "rightCloseButton", .frame = {556, 48}}, Theme::OnTap{this, &CardInfo::hide});
     cardDetail = add<CardDataDetail>({.name = "cardDetail", .visible = false});
@@ -53,28 +53,28 @@ void CardInfo::createChildren() {
 }
 
 Button* CardInfo::addCloseRow(State state) {
-    rows_[state] = add<Group>({.frame = {0, CardPicDesc::BUTTONS_TOP}});
-    return rows_[state]->add(Theme::button(tr("CardInfo.close"), {this, &CardInfo::hide}),
-                             {.name = "closeButton", .frame = {220, 0}});
+    rows[state] = add<Group>({.frame = {0, CardPicDesc::BUTTONS_TOP}});
+    return rows[state]->add(Theme::button(tr("CardInfo.close"), {this, &CardInfo::hide}),
+                            {.name = "closeButton", .frame = {220, 0}});
 }
 
 std::array<Button*, 2> CardInfo::addRow(State state, const Action& left, const Action& right) {
-    rows_[state] = add<Group>({.frame = {0, CardPicDesc::BUTTONS_TOP}});
+    rows[state] = add<Group>({.frame = {0, CardPicDesc::BUTTONS_TOP}});
     const auto addButton = [&](const Action& action, double x, Theme::Tint tint) {
         const auto onTap = [this, run = action.run] {
             if (cardinfo)
                 (this->*run)();
         };
-        return rows_[state]->add(Theme::button(tr(QLatin1String("CardInfo.") + action.name), {this, onTap}, tint),
-                                 {.name = action.name, .frame = {x, 0}});
+        return rows[state]->add(Theme::button(tr(QLatin1String("CardInfo.") + action.name), {this, onTap}, tint),
+                                {.name = action.name, .frame = {x, 0}});
     };
     return {addButton(left, 100, Theme::Tint::Brass), addButton(right, 340, Theme::Tint::Teal)};
 }
 
 void CardInfo::setState(int state) {
     state_ = state;
-    for (int row = 0; row < std::ssize(rows_); ++row)
-        rows_[row]->setVisible(row == state);
+    for (int row = 0; row < std::ssize(rows); ++row)
+        rows[row]->setVisible(row == state);
 }
 
 void CardInfo::show(const Shared<CardData>& card, int state, int newFlag) {
@@ -110,8 +110,8 @@ void CardInfo::showBagInfo(Long cardId, int state, int rowIndex) {
 
 void CardInfo::showRandomFun(const QString& leftCaption, const QString& rightCaption, const Callback<>& left,
                              const Callback<>& right) {
-    freeButtons_[0]->setLabel(leftCaption);
-    freeButtons_[1]->setLabel(rightCaption);
+    freeButtons[0]->setLabel(leftCaption);
+    freeButtons[1]->setLabel(rightCaption);
     leftFun_ = left;
     rightFun_ = right;
 }

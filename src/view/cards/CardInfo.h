@@ -79,8 +79,8 @@ private:
     int state_ = PLAIN;
     Callback<> leftFun_;
     Callback<> rightFun_;
-    std::array<Group*, FREE + 1> rows_{};
-    std::array<Button*, 2> freeButtons_{};
+    std::array<Group*, FREE + 1> rows{};
+    std::array<Button*, 2> freeButtons{};
 };
 
 /// The panel as its hosts create it.

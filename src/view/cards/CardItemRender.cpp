@@ -20,15 +20,15 @@ constexpr double ENHANCE_OVER_REVIVE = 22;
 
 void CardItemRender::createChildren() {
     CardRow::createChildren();
-    enchacne_ = add(Theme::smallButton(tr("CardInfo.enhance"), {this, &CardItemRender::enhance}, Theme::Tint::Brass),
-                    {.name = "enchacne", .frame = {478, ENHANCE_ALONE}});
-    fuhuoitem_ = add<Group>({.name = "fuhuoitem", .visible = false});
-    fuhuoitem_->add(Theme::icon(Theme::Icon::Time), {.frame = {322, 116, 30, 30}});
-    reflushLabel_ = fuhuoitem_->add<TimerLabel>({.name = "reflushLabel", .frame = {352, 112, 122}});
-    Theme::apply(Theme::figure.colored(Theme::red), *reflushLabel_);
-    reflushLabel_->setAutoStart(true);
-    reflushLabel_->addEventListener(Event::COMPLETE, this, [this] { offerRevival(false); });
-    fuhuoitem_->add(
+    enchacne = add(Theme::smallButton(tr("CardInfo.enhance"), {this, &CardItemRender::enhance}, Theme::Tint::Brass),
+                   {.name = "enchacne", .frame = {478, ENHANCE_ALONE}});
+    fuhuoitem = add<Group>({.name = "fuhuoitem", .visible = false});
+    fuhuoitem->add(Theme::icon(Theme::Icon::Time), {.frame = {322, 116, 30, 30}});
+    reflushLabel = fuhuoitem->add<TimerLabel>({.name = "reflushLabel", .frame = {352, 112, 122}});
+    Theme::apply(Theme::figure.colored(Theme::red), *reflushLabel);
+    reflushLabel->setAutoStart(true);
+    reflushLabel->addEventListener(Event::COMPLETE, this, [this] { offerRevival(false); });
+    fuhuoitem->add(
         Theme::smallButton(tr("CardLayer.revive"), {this, &CardItemRender::askForRevivalCost}, Theme::Tint::Green),
         {.name = "fuhuo", .frame = {478, 92}});
 }
@@ -38,11 +38,11 @@ void CardItemRender::draw(const CardEntitySimpleClientInfo& card) {
     const bool resting = card.status & CardStatus::FALLEN && card.resurrectNeedTime > 0;
     offerRevival(resting);
     if (resting)
-        reflushLabel_->setMs(card.resurrectNeedTime);
+        reflushLabel->setMs(card.resurrectNeedTime);
 }
 
 void CardItemRender::dispose() {
-    reflushLabel_->stop();
+    reflushLabel->stop();
 }
 
 void CardItemRender::showRevived() {
@@ -51,10 +51,10 @@ void CardItemRender::showRevived() {
 }
 
 void CardItemRender::offerRevival(bool offered) {
-    fuhuoitem_->setVisible(offered);
-    enchacne_->setY(offered ? ENHANCE_OVER_REVIVE : ENHANCE_ALONE);
+    fuhuoitem->setVisible(offered);
+    enchacne->setY(offered ? ENHANCE_OVER_REVIVE : ENHANCE_ALONE);
     if (!offered)
-        reflushLabel_->stop();
+        reflushLabel->stop();
 }
 
 void CardItemRender::onHead() {

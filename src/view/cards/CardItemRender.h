@@ -22,9 +22,9 @@ private:
     void enhance();
     void askForRevivalCost();
 
-    Component* enchacne_ = nullptr;
-    Group* fuhuoitem_ = nullptr;
-    TimerLabel* reflushLabel_ = nullptr;
+    Component* enchacne = nullptr;
+    Group* fuhuoitem = nullptr;
+    TimerLabel* reflushLabel = nullptr;
 };
 
 } // namespace brisko

@@ -26,13 +26,13 @@ void CardLayer::createChildren() {
     add<PlayerInfoFace>({.frame = Theme::headerArea});
     const auto bar = add(Theme::titleBar(tr("CardLayer.hadCards")));
     bar->add(Theme::pictogram("cards"), {.frame = {18, 10, 44, 44}});
-    count_ = bar->add(Theme::label({}, Theme::figure), {.name = "count", .frame = {66, 0, 150}, .verticalCenter = -1});
+    count = bar->add(Theme::label({}, Theme::figure), {.name = "count", .frame = {66, 0, 150}, .verticalCenter = -1});
     bar->add(Theme::smallButton(tr("CardList.sort"), {this, &CardLayer::openSortPanel}),
              {.name = "changecards", .frame = {500, 3}});
-    scoller_ = add<CardList>({.name = "scoller", .frame = Theme::listArea}, "cardlist",
-                             Theme::OnTap{this, &CardLayer::askForMore});
-    scoller_->list->rows<CardItemRender>();
-    sortpanel_ = add<SortPanel>({.name = "sortpanel", .visible = false});
+    scoller = add<CardList>({.name = "scoller", .frame = Theme::listArea}, "cardlist",
+                            Theme::OnTap{this, &CardLayer::askForMore});
+    scoller->list->rows<CardItemRender>();
+    sortpanel = add<SortPanel>({.name = "sortpanel", .visible = false});
     cardinfopanel = add<CardInfoNew>({.name = "cardinfopanel", .visible = false});
     mediator_.initialized(this);
 }
@@ -51,9 +51,9 @@ void CardLayer::handleResponder(const Notice& notice) {
 }
 
 void CardLayer::onShow() {
-    scoller_->clear();
+    scoller->clear();
     showCount();
-    sortpanel_->setVisible(false);
+    sortpanel->setVisible(false);
     cardinfopanel->hide();
     CG_QUERY_CARD_ENTITY_LIST_CACHE(0, Long(), {}, 0);
     CG_SET_SELECT_POLICY_CACHE(List<bool>(4, true), List<bool>(5, true), ORDER_BY_TYPE);
@@ -61,21 +61,21 @@ void CardLayer::onShow() {
 }
 
 void CardLayer::askForMore() {
-    CG_QUERY_CARD_ENTITY_LIST(scoller_->nextStart(), Long(), {}, 0);
+    CG_QUERY_CARD_ENTITY_LIST(scoller->nextStart(), Long(), {}, 0);
 }
 
 void CardLayer::openSortPanel() {
-    sortpanel_->show(SortPanel::BAG);
+    sortpanel->show(SortPanel::BAG);
 }
 
 void CardLayer::showPage(const CardList::Page& page, int total, int start, int max) {
-    scoller_->showPage(page, total, start);
+    scoller->showPage(page, total, start);
     max_ = max;
     showCount();
 }
 
 void CardLayer::showCount() {
-    count_->setText(tr("CardLayer.count", scoller_->total(), max_));
+    count->setText(tr("CardLayer.count", scoller->total(), max_));
 }
 
 void CardLayer::showCard(const Shared<CardData>& card, int newFlag) {
@@ -83,8 +83,8 @@ void CardLayer::showCard(const Shared<CardData>& card, int newFlag) {
 }
 
 void CardLayer::showRevived(Long cardId) {
-    for (int index = 0; index < scoller_->count(); ++index) {
-        if (auto* row = scoller_->list->rowAt<CardItemRender>(index); row && row->cardId() == cardId)
+    for (int index = 0; index < scoller->count(); ++index) {
+        if (auto* row = scoller->list->rowAt<CardItemRender>(index); row && row->cardId() == cardId)
             row->showRevived();
     }
 }

@@ -33,9 +33,9 @@ private:
 
     ResponderMediator mediator_;
     int max_ = 999;
-    Label* count_ = nullptr;
-    CardList* scoller_ = nullptr;
-    SortPanel* sortpanel_ = nullptr;
+    Label* count = nullptr;
+    CardList* scoller = nullptr;
+    SortPanel* sortpanel = nullptr;
 };
 
 } // namespace brisko

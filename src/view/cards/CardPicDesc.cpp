@@ -10,14 +10,14 @@ namespace brisko {
 void CardPicDesc::createChildren() {
     setActualSize(Theme::screen.width, Theme::screen.height);
     picinfo = add<CardPicNew>({.name = "picinfo", .frame = {100, 38}});
-    description_ = add<DescriptionLines>({.frame = {60, 638}, .visible = false});
+    description = add<DescriptionLines>({.frame = {60, 638}, .visible = false});
 }
 
 void CardPicDesc::show(const Shared<CardData>& card, int newFlag) {
     const bool hasCard = card && card->cardEntityClientInfo;
-    description_->setVisible(hasCard);
+    description->setVisible(hasCard);
     if (hasCard)
-        description_->show(card->cardEntityClientInfo->description);
+        description->show(card->cardEntityClientInfo->description);
     picinfo->show(card, newFlag);
 }
 

@@ -23,7 +23,7 @@ public:
 private:
     void createChildren() override;
 
-    DescriptionLines* description_ = nullptr;
+    DescriptionLines* description = nullptr;
 };
 
 } // namespace brisko

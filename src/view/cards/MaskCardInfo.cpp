@@ -12,8 +12,8 @@ namespace brisko {
 void MaskCardInfo::createChildren() {
     const Theme::OnTap onClose{this, &MaskCardInfo::close};
     add(Theme::screenBackground(), {.name = "maskImage"});
-    cardInfo_ = add<CardInfoNew>({.name = "cardInfo"});
-    add<CloseButton>({.name = "close", .frame = {cardInfo_->rightCloseButton->x(), cardInfo_->rightCloseButton->y()}},
+    cardInfo = add<CardInfoNew>({.name = "cardInfo"});
+    add<CloseButton>({.name = "close", .frame = {cardInfo->rightCloseButton->x(), cardInfo->rightCloseButton->y()}},
                      onClose);
     add(Theme::button(tr("common.sure"), onClose, Theme::Tint::Brass),
         {.name = "ok", .frame = {200, CardPicDesc::BUTTONS_TOP + 30, 240}});
@@ -23,9 +23,9 @@ void MaskCardInfo::createChildren() {
 void MaskCardInfo::show(const Shared<CardData>& card, int newFlag) {
     if (!card)
         return;
-    cardInfo_->show(card, CardInfo::PLAIN, newFlag);
-    cardInfo_->closeButton->setVisible(false);
-    cardInfo_->rightCloseButton->setVisible(false);
+    cardInfo->show(card, CardInfo::PLAIN, newFlag);
+    cardInfo->closeButton->setVisible(false);
+    cardInfo->rightCloseButton->setVisible(false);
     setVisible(true);
 }
 

@@ -18,7 +18,7 @@ private:
     void createChildren() override;
     void close(MouseEvent& event);
 
-    CardInfoNew* cardInfo_ = nullptr;
+    CardInfoNew* cardInfo = nullptr;
 };
 
 } // namespace brisko

@@ -13,23 +13,23 @@ namespace brisko {
 void CardUpgradeLayer::createChildren() {
     // The pages' lists and panels must cover the tabs, so the pages lie above them and leave their scenes to the
     // screen.
-    background_ = add(Theme::screenBackground(UpgradeKit::artKey("evolution.jpg")));
-    toolbargroup_ = add(CardUpgradeToolBar::create({this, &CardUpgradeLayer::onTab}),
-                        {.name = "toolbargroup", .frame = Theme::topTitleArea});
-    upgradeStack_ = add<ViewStack>({.name = "UpgradeStack"});
-    jinhuagroup_ = upgradeStack_->add<Group>({.name = "jinhuagroup"});
-    jinhua_ = jinhuagroup_->add<Jinhua>({.name = "jinhua"});
-    xiliangroup_ = upgradeStack_->add<Group>({.name = "xiliangroup"});
-    xilian_ = xiliangroup_->add<CardXiLian>({.name = "xilian"});
+    background = add(Theme::screenBackground(UpgradeKit::artKey("evolution.jpg")));
+    toolbargroup = add(CardUpgradeToolBar::create({this, &CardUpgradeLayer::onTab}),
+                       {.name = "toolbargroup", .frame = Theme::topTitleArea});
+    upgradeStack = add<ViewStack>({.name = "UpgradeStack"});
+    jinhuagroup = upgradeStack->add<Group>({.name = "jinhuagroup"});
+    jinhua = jinhuagroup->add<Jinhua>({.name = "jinhua"});
+    xiliangroup = upgradeStack->add<Group>({.name = "xiliangroup"});
+    xilian = xiliangroup->add<CardXiLian>({.name = "xilian"});
 }
 
 void CardUpgradeLayer::onShow() {
-    jinhua_->clear();
-    xilian_->clear();
+    jinhua->clear();
+    xilian->clear();
 }
 
 void CardUpgradeLayer::selectTool(int index) {
-    toolbargroup_->select(index);
+    toolbargroup->select(index);
 }
 
 void CardUpgradeLayer::onTab(int index) {
@@ -39,19 +39,19 @@ void CardUpgradeLayer::onTab(int index) {
         ViewManager::getInstance().getView<EnhanceLayer>(ViewType::ENHANCE)->selectTool();
         break;
     case CardUpgradeToolBar::JINHUA:
-        showPage(jinhuagroup_, "evolution.jpg");
-        jinhua_->showjinhua();
+        showPage(jinhuagroup, "evolution.jpg");
+        jinhua->showjinhua();
         break;
     case CardUpgradeToolBar::XILIAN:
-        showPage(xiliangroup_, "reroll.jpg");
-        xilian_->clear();
+        showPage(xiliangroup, "reroll.jpg");
+        xilian->clear();
         break;
     }
 }
 
 void CardUpgradeLayer::showPage(Group* page, const QString& scene) {
-    upgradeStack_->setSelectedChild(page);
-    background_->setSource(UpgradeKit::artKey(scene));
+    upgradeStack->setSelectedChild(page);
+    background->setSource(UpgradeKit::artKey(scene));
 }
 
 } // namespace brisko

@@ -26,13 +26,13 @@ private:
     void onTab(int index);
     void showPage(Group* page, const QString& scene);
 
-    BitmapImage* background_ = nullptr;
-    TabBar* toolbargroup_ = nullptr;
-    ViewStack* upgradeStack_ = nullptr;
-    Group* jinhuagroup_ = nullptr;
-    Jinhua* jinhua_ = nullptr;
-    Group* xiliangroup_ = nullptr;
-    CardXiLian* xilian_ = nullptr;
+    BitmapImage* background = nullptr;
+    TabBar* toolbargroup = nullptr;
+    ViewStack* upgradeStack = nullptr;
+    Group* jinhuagroup = nullptr;
+    Jinhua* jinhua = nullptr;
+    Group* xiliangroup = nullptr;
+    CardXiLian* xilian = nullptr;
 };
 
 } // namespace brisko

@@ -29,26 +29,26 @@ void playRerollSound() {
 void CardXiLian::createChildren() {
     add(tappable(picture("mainSlot.png"), {this, &CardXiLian::chooseMainCard}),
         {.name = "mainSlot", .frame = MAIN_SLOT});
-    mainCardPic_ = add(face({this, &CardXiLian::openMainInfo}), {.name = "mainCardPic", .frame = MAIN_SLOT});
+    mainCardPic = add(face({this, &CardXiLian::openMainInfo}), {.name = "mainCardPic", .frame = MAIN_SLOT});
     auto* assistSlot = add(tappable(make<Group>(), {this, &CardXiLian::askForAssists}),
                            {.name = "assistSlot", .frame = {318, MAIN_SLOT.y}});
     assistSlot->add(picture("assistSlot.png"));
-    assist_ = assistSlot->add<DownloadImage>({.name = "assist", .frame = {96, 50, 108, 108}});
-    assistText_ = assistSlot->add(Theme::paragraph({}, Theme::body.sized(20).centered().withMarkup()),
-                                  {.name = "assistText", .frame = {12, 256, 276}});
+    assist = assistSlot->add<DownloadImage>({.name = "assist", .frame = {96, 50, 108, 108}});
+    assistText = assistSlot->add(Theme::paragraph({}, Theme::body.sized(20).centered().withMarkup()),
+                                 {.name = "assistText", .frame = {12, 256, 276}});
 
     add(picture("skillNote.png"), {.frame = {16, 550}});
     add(Theme::label(tr("CardUpgrade.skill"), Theme::inkHeading.centered()), {.frame = {40, 570, 560}});
-    mainCardText_ = add(Theme::paragraph({}, Theme::ink.sized(24).centered().withMarkup()),
-                        {.name = "mainCardText", .frame = {48, 616, 544, 68}});
-    cost_ = add<FeeBar>({.frame = feeArea});
+    mainCardText = add(Theme::paragraph({}, Theme::ink.sized(24).centered().withMarkup()),
+                       {.name = "mainCardText", .frame = {48, 616, 544, 68}});
+    cost = add<FeeBar>({.frame = feeArea});
     add(Theme::button(tr("CardUpgrade.reroll"), {this, [this] { requestReroll(COMMIT); }}, Theme::Tint::Brass),
         {.name = "xiLianButton", .frame = commitButtonArea});
     addClip();
 
-    assistList_ = add<CardAssistList>({.name = "assistList"});
-    cardMainList_ = add<CardMainList>({.name = "cardMainList"});
-    cardInfoNew_ = add<CardInfoNew>({.name = "cardInfoNew"});
+    assistList = add<CardAssistList>({.name = "assistList"});
+    cardMainList = add<CardMainList>({.name = "cardMainList"});
+    cardInfoNew = add<CardInfoNew>({.name = "cardInfoNew"});
     clear();
     mediator_.initialized(this);
 }
@@ -61,25 +61,25 @@ void CardXiLian::addClip() {
 }
 
 void CardXiLian::clear() {
-    mainCardPic_->hide();
-    mainCardText_->setText({});
+    mainCardPic->hide();
+    mainCardText->setText({});
     cardData_ = nullptr;
     clearAssist();
-    assistList_->clear();
-    cardMainList_->setVisible(false);
-    cardInfoNew_->hide();
+    assistList->clear();
+    cardMainList->setVisible(false);
+    cardInfoNew->hide();
 }
 
 void CardXiLian::clearAssist() {
-    assist_->setVisible(false);
-    assistText_->setText("技能重洗:武将将重新获得技能&#13;&#13;技能升级:武将技能升级");
+    assist->setVisible(false);
+    assistText->setText("技能重洗:武将将重新获得技能&#13;&#13;技能升级:武将技能升级");
     assistCardData_ = nullptr;
-    cost_->setFee(0);
+    cost->setFee(0);
 }
 
 void CardXiLian::chooseMainCard() {
-    cardMainList_->RenderFun(CG_QUERY_BAPTIZE_CARD_LIST, CG_QUERY_BAPTIZE_CARD_LIST_CACHE);
-    cardMainList_->show(ListKind::HEROES);
+    cardMainList->RenderFun(CG_QUERY_BAPTIZE_CARD_LIST, CG_QUERY_BAPTIZE_CARD_LIST_CACHE);
+    cardMainList->show(ListKind::HEROES);
 }
 
 void CardXiLian::askForAssists() {
@@ -102,7 +102,7 @@ void CardXiLian::handleResponder(const Notice& notice) {
     notice.on(ApplicationCMD::GC_CARD_ENTITY_CLIENT_INFO, this, &CardXiLian::takeMainCard);
     if (!cardData_)
         return; // The page was cleared while the answer was on its way.
-    notice.on(ApplicationCMD::GC_QUERY_BAPTIZE_HELP_CARD_LIST, assistList_, &CardAssistList::show);
+    notice.on(ApplicationCMD::GC_QUERY_BAPTIZE_HELP_CARD_LIST, assistList, &CardAssistList::show);
     notice.on(ApplicationCMD::ASSIST_DATA, this, &CardXiLian::takeAssist);
     notice.on(ApplicationCMD::GC_CARD_BAPTIZE_RESPONSE, this, &CardXiLian::onAnswer);
 }
@@ -112,24 +112,24 @@ void CardXiLian::takeMainCard(const Shared<CardData>& card) {
         return;
     clear();
     cardData_ = card;
-    mainCardPic_->setVisible(true);
-    mainCardPic_->show(card);
-    mainCardText_->setText(card->cardEntityClientInfo->skillInfo);
+    mainCardPic->setVisible(true);
+    mainCardPic->show(card);
+    mainCardText->setText(card->cardEntityClientInfo->skillInfo);
 }
 
 void CardXiLian::takeAssist(const Shared<CardData>& card) {
-    assistList_->clear();
+    assistList->clear();
     assistCardData_ = card;
-    assist_->setSource(ResourcePath::getSmallCard(card->cardEntityClientInfo->largeIcon));
-    assist_->setVisible(true);
-    assistText_->setText(CardAssistItemRender::rerolls(*card)
-                             ? "技能重洗:&#13;洗练后,武将将重新获得技能,有几率获得特殊技能"
-                             : "技能升级:&#13;洗练后,武将技能升级");
+    assist->setSource(ResourcePath::getSmallCard(card->cardEntityClientInfo->largeIcon));
+    assist->setVisible(true);
+    assistText->setText(CardAssistItemRender::rerolls(*card)
+                            ? "技能重洗:&#13;洗练后,武将将重新获得技能,有几率获得特殊技能"
+                            : "技能升级:&#13;洗练后,武将技能升级");
     requestReroll(PREVIEW);
 }
 
 void CardXiLian::onAnswer(int /*result*/, int /*unused*/, int fee, int commit) {
-    cost_->setFee(fee);
+    cost->setFee(fee);
     if (commit == COMMIT) {
         if (simpleClip) {
             simpleClip->setVisible(true);

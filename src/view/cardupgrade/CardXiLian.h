@@ -40,13 +40,13 @@ private:
     Shared<CardData> cardData_;
     Shared<CardData> assistCardData_;
 
-    CardPicNew* mainCardPic_ = nullptr;
-    Label* mainCardText_ = nullptr;
-    BitmapImage* assist_ = nullptr;
-    Label* assistText_ = nullptr;
-    FeeBar* cost_ = nullptr;
-    CardAssistList* assistList_ = nullptr;
-    CardMainList* cardMainList_ = nullptr;
+    CardPicNew* mainCardPic = nullptr;
+    Label* mainCardText = nullptr;
+    BitmapImage* assist = nullptr;
+    Label* assistText = nullptr;
+    FeeBar* cost = nullptr;
+    CardAssistList* assistList = nullptr;
+    CardMainList* cardMainList = nullptr;
 };
 
 } // namespace brisko

@@ -12,9 +12,9 @@ namespace brisko {
 void FeeBar::createChildren() {
     add(Theme::panel(Theme::Panel::Row), {.frame = {0, 0, UpgradeKit::feeArea.width, UpgradeKit::feeArea.height}});
     add(Theme::label(tr("CardUpgrade.cost")), {.frame = {20, 13}});
-    feeTag_ = add<PriceTag>({.frame = {118, 10}}, feeName_);
+    feeTag = add<PriceTag>({.frame = {118, 10}}, feeName_);
     add(Theme::label(tr("CardUpgrade.gold")), {.frame = {312, 13}});
-    goldTag_ = add<PriceTag>({.frame = {410, 10}}, "money");
+    goldTag = add<PriceTag>({.frame = {410, 10}}, "money");
     PlayerModelLocator::getInstance().userInfo.bind({this, &FeeBar::followPlayer});
 }
 
@@ -35,9 +35,9 @@ void FeeBar::followPlayer() {
 }
 
 void FeeBar::draw() {
-    feeTag_->setPrice(CurrencyType::GOLD, fee_);
-    feeTag_->amount->setColor(fee_ > playerGold() ? Theme::red : Theme::brass);
-    goldTag_->setPrice(CurrencyType::GOLD, playerGold());
+    feeTag->setPrice(CurrencyType::GOLD, fee_);
+    feeTag->amount->setColor(fee_ > playerGold() ? Theme::red : Theme::brass);
+    goldTag->setPrice(CurrencyType::GOLD, playerGold());
 }
 
 } // namespace brisko

@@ -21,8 +21,8 @@ private:
 
     const char* feeName_;
     qint64 fee_ = 0;
-    PriceTag* feeTag_ = nullptr;
-    PriceTag* goldTag_ = nullptr;
+    PriceTag* feeTag = nullptr;
+    PriceTag* goldTag = nullptr;
 };
 
 } // namespace brisko

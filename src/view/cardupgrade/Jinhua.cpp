@@ -37,57 +37,57 @@ void Jinhua::createChildren() {
         {.name = "secondcardbg", .frame = materialSlot});
     add(tappable(picture("helpSlot.png"), {this, &Jinhua::askForHelpCard}), {.name = "helpcardbg", .frame = helpSlot});
     add(picture("helpNote.png"), {.frame = {236, 535}});
-    helpcarddesc_ = add(Theme::paragraph({}, Theme::ink), {.name = "helpcarddesc", .frame = {254, 552, 352, 90}});
-    maincarddescPlate_ = add(Theme::panel(Theme::Panel::Row), {.frame = {250, 644, 360, 48}});
-    maincarddesc_ = add(Theme::label({}, Theme::heading.sized(24).colored(Theme::green).centered()),
-                        {.name = "maincarddesc", .frame = {256, 651, 348}});
-    cost_ = add<FeeBar>({.frame = feeArea});
-    jinhuaOK_ = add(Theme::button(tr("CardUpgrade.evolve"), {this, &Jinhua::evolve}, Theme::Tint::Brass),
-                    {.name = "jinhuaOK", .frame = commitButtonArea});
+    helpcarddesc = add(Theme::paragraph({}, Theme::ink), {.name = "helpcarddesc", .frame = {254, 552, 352, 90}});
+    maincarddescPlate = add(Theme::panel(Theme::Panel::Row), {.frame = {250, 644, 360, 48}});
+    maincarddesc = add(Theme::label({}, Theme::heading.sized(24).colored(Theme::green).centered()),
+                       {.name = "maincarddesc", .frame = {256, 651, 348}});
+    cost = add<FeeBar>({.frame = feeArea});
+    jinhuaOK = add(Theme::button(tr("CardUpgrade.evolve"), {this, &Jinhua::evolve}, Theme::Tint::Brass),
+                   {.name = "jinhuaOK", .frame = commitButtonArea});
 
-    animation_ = add<JinhuaAnimation>();
-    animation_->onResult = {this, &Jinhua::drawMainCard};
-    animation_->onClose = {this, &Jinhua::closeResult};
-    Group* cards = animation_->cards;
-    maincardpic_ = cards->add(face({this, &Jinhua::openMainInfo}), {.name = "maincardpic", .frame = mainSlot});
-    secondcardpic_ =
+    animation = add<JinhuaAnimation>();
+    animation->onResult = {this, &Jinhua::drawMainCard};
+    animation->onClose = {this, &Jinhua::closeResult};
+    Group* cards = animation->cards;
+    maincardpic = cards->add(face({this, &Jinhua::openMainInfo}), {.name = "maincardpic", .frame = mainSlot});
+    secondcardpic =
         cards->add(face({this, &Jinhua::openMaterialInfo}), {.name = "secondcardpic", .frame = materialSlot});
-    helpcardpic_ = cards->add<DownloadImage>(
+    helpcardpic = cards->add<DownloadImage>(
         {.name = "helpcardpic", .frame = {helpSlot.x + 52, helpSlot.y + 20, 96, 96}, .touchable = false});
 
-    jinhuabag_ = add<CardMainList>({.name = "jinhuabag", .visible = false});
-    secondcardbag_ = add<cardupgradebag>({.name = "secondcardbag", .visible = false});
+    jinhuabag = add<CardMainList>({.name = "jinhuabag", .visible = false});
+    secondcardbag = add<cardupgradebag>({.name = "secondcardbag", .visible = false});
     add<puthelpcard>({.name = "putcard", .visible = false}, Callback<bool()>{this, &Jinhua::hasBothCards});
-    cardInfoNew_ = add<CardInfoNew>({.name = "cardInfoNew", .visible = false});
+    cardInfoNew = add<CardInfoNew>({.name = "cardInfoNew", .visible = false});
     clear();
     mediator_.initialized(this);
 }
 
 void Jinhua::clear() {
-    maincardpic_->hide();
-    secondcardpic_->hide();
-    helpcardpic_->setVisible(false);
+    maincardpic->hide();
+    secondcardpic->hide();
+    helpcardpic->setVisible(false);
     maincardtarget_ = secondcardtarget_ = nullptr;
     helpcardtargetID_ = {};
-    cost_->setFee(0);
-    jinhuabag_->setVisible(false);
-    secondcardbag_->setVisible(false);
+    cost->setFee(0);
+    jinhuabag->setVisible(false);
+    secondcardbag->setVisible(false);
     describeMainCard({});
-    helpcarddesc_->setText(tr("CardUpgrade.noHelpCard"));
-    jinhuaOK_->setEnabled(false);
-    animation_->reset();
+    helpcarddesc->setText(tr("CardUpgrade.noHelpCard"));
+    jinhuaOK->setEnabled(false);
+    animation->reset();
 }
 
 void Jinhua::chooseMainCard() {
-    jinhuabag_->RenderFun(CG_QUERY_GROWTH_CARD_LIST, CG_QUERY_GROWTH_CARD_LIST_CACHE);
-    jinhuabag_->show(CardMainList::ALL_KINDS);
+    jinhuabag->RenderFun(CG_QUERY_GROWTH_CARD_LIST, CG_QUERY_GROWTH_CARD_LIST_CACHE);
+    jinhuabag->show(CardMainList::ALL_KINDS);
 }
 
 void Jinhua::chooseMaterial() {
     if (!requireMainCard())
         return;
-    secondcardbag_->setVisible(true);
-    secondcardbag_->dropRows();
+    secondcardbag->setVisible(true);
+    secondcardbag->dropRows();
     CG_QUERY_GROWTH_STUFF_CARD_LIST(idOf(maincardtarget_));
 }
 
@@ -141,24 +141,24 @@ void Jinhua::takeMainCard(const Shared<CardData>& card) {
 }
 
 void Jinhua::drawMainCard() {
-    maincardpic_->setVisible(true);
-    maincardpic_->show(maincardtarget_);
+    maincardpic->setVisible(true);
+    maincardpic->show(maincardtarget_);
 }
 
 void Jinhua::takeMaterial(const Shared<CardData>& card) {
     if (!card)
         return;
     secondcardtarget_ = card;
-    secondcardpic_->setVisible(true);
-    secondcardpic_->show(card);
+    secondcardpic->setVisible(true);
+    secondcardpic->show(card);
     requestGrowth(Long(), PREVIEW);
-    jinhuaOK_->setEnabled(true);
+    jinhuaOK->setEnabled(true);
 }
 
 void Jinhua::takeHelpCard(Long cardId, const QString& iconId) {
     helpcardtargetID_ = cardId;
-    helpcardpic_->setSource(ResourcePath::getSmallCard(iconId));
-    helpcardpic_->setVisible(true);
+    helpcardpic->setSource(ResourcePath::getSmallCard(iconId));
+    helpcardpic->setVisible(true);
     requestGrowth(cardId, PREVIEW);
 }
 
@@ -167,18 +167,18 @@ void Jinhua::showPreview(int /*result*/, int figure, int fee, const QString& hel
         return;
     describeMainCard(tr("CardUpgrade.jinhuadesc", figure / 100.0));
     if (!helpText.isEmpty())
-        helpcarddesc_->setText(helpText);
-    cost_->setFee(fee);
+        helpcarddesc->setText(helpText);
+    cost->setFee(fee);
 }
 
 void Jinhua::describeMainCard(const QString& text) {
-    maincarddesc_->setText(text);
-    maincarddescPlate_->setVisible(!text.isEmpty());
+    maincarddesc->setText(text);
+    maincarddescPlate->setVisible(!text.isEmpty());
 }
 
 void Jinhua::playEvolution(const Shared<CardData>& evolved, int /*newFlag*/, const Shared<HeroCardAttrData>& before,
                            const Shared<HeroCardAttrData>& after) {
-    animation_->play(evolved, *before, *after, !helpcardtargetID_.isNone());
+    animation->play(evolved, *before, *after, !helpcardtargetID_.isNone());
     maincardtarget_ = evolved;
 }
 

@@ -52,17 +52,17 @@ private:
     Shared<CardData> secondcardtarget_;
     Long helpcardtargetID_;
 
-    Component* maincarddescPlate_ = nullptr;
-    Label* maincarddesc_ = nullptr;
-    Label* helpcarddesc_ = nullptr;
-    FeeBar* cost_ = nullptr;
-    Button* jinhuaOK_ = nullptr;
-    JinhuaAnimation* animation_ = nullptr;
-    CardPicNew* maincardpic_ = nullptr;
-    CardPicNew* secondcardpic_ = nullptr;
-    BitmapImage* helpcardpic_ = nullptr;
-    CardMainList* jinhuabag_ = nullptr;
-    cardupgradebag* secondcardbag_ = nullptr;
+    Component* maincarddescPlate = nullptr;
+    Label* maincarddesc = nullptr;
+    Label* helpcarddesc = nullptr;
+    FeeBar* cost = nullptr;
+    Button* jinhuaOK = nullptr;
+    JinhuaAnimation* animation = nullptr;
+    CardPicNew* maincardpic = nullptr;
+    CardPicNew* secondcardpic = nullptr;
+    BitmapImage* helpcardpic = nullptr;
+    CardMainList* jinhuabag = nullptr;
+    cardupgradebag* secondcardbag = nullptr;
 };
 
 } // namespace brisko

@@ -37,14 +37,14 @@ private:
 
     bool withHelpCard_ = false;
 
-    Component* aniBG_ = nullptr;
-    Component* aniBG2_ = nullptr;
-    Component* halo_ = nullptr;
-    Component* mainGlow_ = nullptr;
-    Component* materialGlow_ = nullptr;
-    Component* helpGlow_ = nullptr;
-    CardPicNew* resultcardpic_ = nullptr;
-    JinhuaResult* resultgroup_ = nullptr;
+    Component* aniBG = nullptr;
+    Component* aniBG2 = nullptr;
+    Component* halo = nullptr;
+    Component* mainGlow = nullptr;
+    Component* materialGlow = nullptr;
+    Component* helpGlow = nullptr;
+    CardPicNew* resultcardpic = nullptr;
+    JinhuaResult* resultgroup = nullptr;
 };
 
 } // namespace brisko

@@ -24,20 +24,20 @@ constexpr double PADDING = 18;
 
 void JinhuaResult::createChildren() {
     add(UpgradeKit::picture("evolved.png"), {.frame = {112, 22, 416, 120}, .touchable = false});
-    table_ = add<Group>({.frame = {16, 534}, .touchable = false});
-    panel_ = table_->add(Theme::panel(Theme::Panel::Navy), {.frame = {0, 0, 608}});
+    table = add<Group>({.frame = {16, 534}, .touchable = false});
+    panel = table->add(Theme::panel(Theme::Panel::Navy), {.frame = {0, 0, 608}});
     const Theme::TextStyle heading = Theme::figure.centered();
-    table_->add(Theme::label(tr("CardUpgrade.base"), heading), {.frame = {BASE_COLUMN, 22, COLUMN_WIDTH}});
-    table_->add(Theme::label(tr("CardUpgrade.growth"), heading), {.frame = {GROWTH_COLUMN, 22, COLUMN_WIDTH}});
-    atkresult_ = addLine("atk", Theme::Icon::Attack, tr("CardUpgrade.attack"));
-    defresult_ = addLine("def", Theme::Icon::Armor, tr("CardUpgrade.armor"));
-    liferesult_ = addLine("life", Theme::Icon::Health, tr("CardUpgrade.health"));
+    table->add(Theme::label(tr("CardUpgrade.base"), heading), {.frame = {BASE_COLUMN, 22, COLUMN_WIDTH}});
+    table->add(Theme::label(tr("CardUpgrade.growth"), heading), {.frame = {GROWTH_COLUMN, 22, COLUMN_WIDTH}});
+    atkresult = addLine("atk", Theme::Icon::Attack, tr("CardUpgrade.attack"));
+    defresult = addLine("def", Theme::Icon::Armor, tr("CardUpgrade.armor"));
+    liferesult = addLine("life", Theme::Icon::Health, tr("CardUpgrade.health"));
     add(Theme::button(tr("common.sure"), onClose_, Theme::Tint::Brass),
         {.name = "touchclose", .frame = UpgradeKit::commitButtonArea});
 }
 
 JinhuaResult::Line JinhuaResult::addLine(const QString& name, Theme::Icon icon, const QString& caption) {
-    auto* line = table_->add<Group>();
+    auto* line = table->add<Group>();
     line->setName(name + "result");
     line->add(Theme::panel(Theme::Panel::Inset), {.frame = {PADDING, 0, 608 - 2 * PADDING, LINE_HEIGHT - 4}});
     line->add(Theme::icon(icon), {.frame = {28, 4}});
@@ -73,10 +73,10 @@ void JinhuaResult::compare(const HeroCardAttrData& before, const HeroCardAttrDat
         line.growth.show(before.*growth, after.*growth);
         line.group->setY(std::exchange(y, y + LINE_HEIGHT));
     };
-    fill(atkresult_, &HeroCardAttrData::originalAttack, &HeroCardAttrData::attackGrowthValue);
-    fill(defresult_, &HeroCardAttrData::originalArmor, &HeroCardAttrData::armorGrowthValue);
-    fill(liferesult_, &HeroCardAttrData::originalHealth, &HeroCardAttrData::healthGrowthValue);
-    panel_->setHeight(y + PADDING);
+    fill(atkresult, &HeroCardAttrData::originalAttack, &HeroCardAttrData::attackGrowthValue);
+    fill(defresult, &HeroCardAttrData::originalArmor, &HeroCardAttrData::armorGrowthValue);
+    fill(liferesult, &HeroCardAttrData::originalHealth, &HeroCardAttrData::healthGrowthValue);
+    panel->setHeight(y + PADDING);
 }
 
 } // namespace brisko

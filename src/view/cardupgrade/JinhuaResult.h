@@ -32,11 +32,11 @@ private:
     static Change addChange(Group& line, const QString& name, double x);
 
     Theme::OnTap onClose_;
-    BitmapImage* panel_ = nullptr;
-    Group* table_ = nullptr;
-    Line atkresult_{};
-    Line defresult_{};
-    Line liferesult_{};
+    BitmapImage* panel = nullptr;
+    Group* table = nullptr;
+    Line atkresult{};
+    Line defresult{};
+    Line liferesult{};
 };
 
 } // namespace brisko

@@ -13,19 +13,19 @@ class MaterialPlate : public Group {
 public:
     /// The frame's picture in the card upgrade library, without its ending.
     void setBgSource(const QString& name);
-    void setTitleName(const QString& title);
-    void showCard(const QString& name, int quality, const QString& iconId, int count);
+    void setTitleName(const QString& text);
+    void showCard(const QString& name, int rank, const QString& iconId, int count);
 
 protected:
     void createChildren() override;
 
 private:
-    BitmapImage* bg_ = nullptr;
-    Label* title_ = nullptr;
-    BitmapImage* head_ = nullptr;
-    Label* cardName_ = nullptr;
-    Label* quality_ = nullptr;
-    Label* num_ = nullptr;
+    BitmapImage* bg = nullptr;
+    Label* title = nullptr;
+    BitmapImage* head = nullptr;
+    Label* cardName = nullptr;
+    Label* quality = nullptr;
+    Label* num = nullptr;
 };
 
 } // namespace brisko

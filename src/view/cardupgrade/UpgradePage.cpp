@@ -12,12 +12,12 @@ Long UpgradePage::idOf(const Shared<CardData>& card) {
 
 void UpgradePage::openInfo(const Shared<CardData>& card, const Callback<>& chooseAnother) {
     const auto change = [this, chooseAnother] {
-        cardInfoNew_->hide();
+        cardInfoNew->hide();
         chooseAnother();
     };
-    cardInfoNew_->show(card, CardInfo::FREE);
-    cardInfoNew_->showRandomFun("更换", "查看详情", {this, change}, {this, [id = idOf(card)] { CG_CARD_DETAIL(id); }});
-    cardInfoNew_->setVisible(true);
+    cardInfoNew->show(card, CardInfo::FREE);
+    cardInfoNew->showRandomFun("更换", "查看详情", {this, change}, {this, [id = idOf(card)] { CG_CARD_DETAIL(id); }});
+    cardInfoNew->setVisible(true);
 }
 
 } // namespace brisko

@@ -17,7 +17,7 @@ protected:
     void openInfo(const Shared<CardData>& card, const Callback<>& chooseAnother);
 
     ResponderMediator mediator_;
-    CardInfoNew* cardInfoNew_ = nullptr;
+    CardInfoNew* cardInfoNew = nullptr;
 };
 
 } // namespace brisko

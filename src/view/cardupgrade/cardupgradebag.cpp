@@ -33,18 +33,18 @@ void cardupgradebag::createChildren() {
     add(Theme::screenBackground());
     add(Theme::titleBar(tr("CardUpgrade.materialTitle"), {this, &cardupgradebag::hide}),
         {.frame = Theme::topTitleArea});
-    scroller_ = add<AdvanceScroller>({.frame = Theme::tallListArea});
-    cardlist_ = scroller_->add(Theme::list(), {.name = "cardlist"})->rows<cardupgradebagitemrender>();
-    cardlist_->onChangeCallBK = {this, &cardupgradebag::pick};
-    empty_ =
+    scroller = add<AdvanceScroller>({.frame = Theme::tallListArea});
+    cardlist = scroller->add(Theme::list(), {.name = "cardlist"})->rows<cardupgradebagitemrender>();
+    cardlist->onChangeCallBK = {this, &cardupgradebag::pick};
+    empty =
         add<Placard>({.name = "empty", .frame = {70, 280}, .visible = false}, "pearl", tr("CardUpgrade.noMaterial"));
     mediator_.initialized(this);
 }
 
 void cardupgradebag::dropRows() {
-    cardlist_->setDataProvider(nullptr);
-    scroller_->setVerticalScrollPosition(0);
-    empty_->setVisible(false);
+    cardlist->setDataProvider(nullptr);
+    scroller->setVerticalScrollPosition(0);
+    empty->setVisible(false);
 }
 
 BusInterests cardupgradebag::listResponderinterests() const {
@@ -56,8 +56,8 @@ void cardupgradebag::handleResponder(const Notice& notice) {
 }
 
 void cardupgradebag::showRows(const List<CardEntityKindClientInfo>& rows) {
-    cardlist_->setItems(rows);
-    empty_->setVisible(rows.empty());
+    cardlist->setItems(rows);
+    empty->setVisible(rows.empty());
 }
 
 void cardupgradebag::pick(const ListItem& selected) {

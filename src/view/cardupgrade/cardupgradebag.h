@@ -26,9 +26,9 @@ private:
     void hide() { setVisible(false); }
 
     ResponderMediator mediator_;
-    AdvanceScroller* scroller_ = nullptr;
-    DataGroup* cardlist_ = nullptr;
-    Component* empty_ = nullptr;
+    AdvanceScroller* scroller = nullptr;
+    DataGroup* cardlist = nullptr;
+    Component* empty = nullptr;
 };
 
 } // namespace brisko

@@ -10,11 +10,11 @@ namespace brisko {
 
 void puthelpcard::createChildren() {
     auto* frame = add(Theme::popUp(tr("CardUpgrade.helpCard"), {608, 590}, {this, &puthelpcard::hide}));
-    cardpic_ = frame->add(UpgradeKit::face(), {.name = "cardpic", .frame = {28, 84}});
+    cardpic = frame->add(UpgradeKit::face(), {.name = "cardpic", .frame = {28, 84}});
     frame->add(Theme::panel(Theme::Panel::Plate), {.frame = {322, 86, 258, 52}});
-    helpnum_ = frame->add(Theme::label({}, Theme::title.sized(26)), {.name = "helpnum", .frame = {328, 94, 246}});
+    helpnum = frame->add(Theme::label({}, Theme::title.sized(26)), {.name = "helpnum", .frame = {328, 94, 246}});
     frame->add(Theme::panel(Theme::Panel::Paper), {.frame = {322, 150, 258, 290}});
-    textdesc_ = frame->add(Theme::paragraph({}, Theme::ink), {.name = "textdesc", .frame = {338, 168, 226, 256}});
+    textdesc = frame->add(Theme::paragraph({}, Theme::ink), {.name = "textdesc", .frame = {338, 168, 226, 256}});
     frame->add(Theme::button(tr("common.cancel"), {this, &puthelpcard::hide}), {.name = "getoff", .frame = {328, 484}});
     frame->add(Theme::button(tr("CardUpgrade.putIn"), {this, &puthelpcard::putIn}, Theme::Tint::Brass),
                {.name = "putinto", .frame = {80, 484}});
@@ -33,9 +33,9 @@ void puthelpcard::handleResponder(const Notice& notice) {
 void puthelpcard::showOffer(const Shared<CardData>& card, int /*newFlag*/, int count, const QString& text) {
     setVisible(true);
     cardtarget_ = card;
-    cardpic_->show(card);
-    helpnum_->setText(tr("CardUpgrade.hasnum", count));
-    textdesc_->setText(text);
+    cardpic->show(card);
+    helpnum->setText(tr("CardUpgrade.hasnum", count));
+    textdesc->setText(text);
 }
 
 void puthelpcard::putIn() {

@@ -28,9 +28,9 @@ private:
     Callback<bool()> isWanted_;
     Shared<CardData> cardtarget_;
 
-    CardPicNew* cardpic_ = nullptr;
-    Label* helpnum_ = nullptr;
-    Label* textdesc_ = nullptr;
+    CardPicNew* cardpic = nullptr;
+    Label* helpnum = nullptr;
+    Label* textdesc = nullptr;
 };
 
 } // namespace brisko

@@ -10,7 +10,7 @@ namespace brisko {
 
 void CardAssistItemRender::createChildren() {
     MaterialPlate::createChildren();
-    skill_ = add(Theme::paragraph(), {.name = "skill", .frame = {220, 194, 236, 64}});
+    skill = add(Theme::paragraph(), {.name = "skill", .frame = {220, 194, 236, 64}});
     addEventListener(MouseEvent::CLICK, this, &CardAssistItemRender::onTap);
 }
 
@@ -18,7 +18,7 @@ void CardAssistItemRender::update(const Shared<CardData>& card) {
     cardData_ = card;
     const CardEntityClientInfo& info = *card->cardEntityClientInfo;
     showCard(info.name, info.quality, info.largeIcon, card->count);
-    skill_->setText(tr("CardUpgrade.skillName", card->skillName));
+    skill->setText(tr("CardUpgrade.skillName", card->skillName));
 }
 
 void CardAssistItemRender::onTap(MouseEvent& event) {

@@ -20,7 +20,7 @@ private:
     void onTap(MouseEvent& event);
 
     Shared<CardData> cardData_;
-    Label* skill_ = nullptr;
+    Label* skill = nullptr;
 };
 
 } // namespace brisko

@@ -17,26 +17,26 @@ constexpr double LOWER_PLACE = 475;
 void CardAssistList::createChildren() {
     add(Theme::screenBackground());
     add(Theme::titleBar(tr("CardUpgrade.assistTitle"), {this, &CardAssistList::clear}), {.frame = Theme::topTitleArea});
-    red_ = add<CardAssistItemRender>({.name = "red", .frame = {Theme::gap, UPPER_PLACE}});
-    red_->setBgSource("洗练红框");
-    red_->setTitleName(tr("CardUpgrade.rerollTitle"));
-    blue_ = add<CardAssistItemRender>({.name = "blue", .frame = {Theme::gap, LOWER_PLACE}});
-    blue_->setBgSource("洗练蓝框");
-    blue_->setTitleName(tr("CardUpgrade.tutorTitle"));
-    empty_ = add<Placard>({.name = "empty", .frame = {70, 280}}, "scroll", tr("CardUpgrade.noAssist"));
+    red = add<CardAssistItemRender>({.name = "red", .frame = {Theme::gap, UPPER_PLACE}});
+    red->setBgSource("洗练红框");
+    red->setTitleName(tr("CardUpgrade.rerollTitle"));
+    blue = add<CardAssistItemRender>({.name = "blue", .frame = {Theme::gap, LOWER_PLACE}});
+    blue->setBgSource("洗练蓝框");
+    blue->setTitleName(tr("CardUpgrade.tutorTitle"));
+    empty = add<Placard>({.name = "empty", .frame = {70, 280}}, "scroll", tr("CardUpgrade.noAssist"));
 }
 
 void CardAssistList::show(const List<CardData>& cards) {
     setVisible(true);
-    red_->setVisible(false);
-    blue_->setVisible(false);
+    red->setVisible(false);
+    blue->setVisible(false);
     for (const Shared<CardData>& card : cards) {
-        CardAssistItemRender* entry = CardAssistItemRender::rerolls(*card) ? red_ : blue_;
+        CardAssistItemRender* entry = CardAssistItemRender::rerolls(*card) ? red : blue;
         entry->setVisible(true);
         entry->update(card);
     }
-    blue_->setY(red_->visible() ? LOWER_PLACE : UPPER_PLACE);
-    empty_->setVisible(cards.empty());
+    blue->setY(red->visible() ? LOWER_PLACE : UPPER_PLACE);
+    empty->setVisible(cards.empty());
 }
 
 } // namespace brisko

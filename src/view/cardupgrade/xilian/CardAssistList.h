@@ -17,9 +17,9 @@ public:
 private:
     void createChildren() override;
 
-    CardAssistItemRender* red_ = nullptr;
-    CardAssistItemRender* blue_ = nullptr;
-    Component* empty_ = nullptr;
+    CardAssistItemRender* red = nullptr;
+    CardAssistItemRender* blue = nullptr;
+    Component* empty = nullptr;
 };
 
 } // namespace brisko

@@ -10,8 +10,8 @@ namespace brisko {
 
 void CardItemCheckboxRender::createChildren() {
     CardRow::createChildren();
-    checkboxitem_ = addChoice("checkboxitem", make<CheckBox>());
-    checkboxitem_->addEventListener(MouseEvent::CLICK, this, &CardItemCheckboxRender::onBoxTap);
+    checkboxitem = addChoice("checkboxitem", make<CheckBox>());
+    checkboxitem->addEventListener(MouseEvent::CLICK, this, &CardItemCheckboxRender::onBoxTap);
 }
 
 void CardItemCheckboxRender::draw(const CardEntitySimpleClientInfo& card) {
@@ -20,16 +20,16 @@ void CardItemCheckboxRender::draw(const CardEntitySimpleClientInfo& card) {
 }
 
 void CardItemCheckboxRender::setTicked(bool ticked) {
-    checkboxitem_->setSelected(ticked);
+    checkboxitem->setSelected(ticked);
     setHighlighted(ticked);
 }
 
 void CardItemCheckboxRender::flip() {
-    setTicked(!checkboxitem_->selected());
+    setTicked(!checkboxitem->selected());
 }
 
 void CardItemCheckboxRender::onBoxTap() {
-    setHighlighted(checkboxitem_->selected());
+    setHighlighted(checkboxitem->selected());
     if (!cardId().isNone())
         report();
 }

@@ -23,7 +23,7 @@ private:
     void onBoxTap();
     void report();
 
-    CheckBox* checkboxitem_ = nullptr;
+    CheckBox* checkboxitem = nullptr;
 };
 
 } // namespace brisko

@@ -29,34 +29,34 @@ void playSound(const QString& name) {
 void EnhanceCardAni2::createChildren() {
     setActualSize(Theme::screen.width, Theme::screen.height);
     add(Theme::screenBackground(artKey("feeding/backdrop.jpg")));
-    cardrotations_ = {
+    cardrotations = {
         add(pivoted(artKey("feeding/rays.png"), {900, 900}), {.name = "cardrotation", .frame = CARD_CENTRE}),
         add(pivoted(artKey("feeding/ring.png"), {660, 660}), {.name = "cardrotation1", .frame = CARD_CENTRE}),
         add(pivoted(artKey("feeding/sparks.png"), {720, 720}), {.name = "cardrotation2", .frame = CARD_CENTRE}),
     };
-    cardinfo_ = add<CardPicNew>({.name = "cardinfo", .frame = {100, 110}});
-    sparks_ = add(pivoted(artKey("feeding/sparks.png"), {720, 720}), {.frame = CARD_CENTRE, .alpha = 0});
-    levelup_ = add(pivoted(artKey("feeding/levelUp.png"), {300, 220}), {.name = "levelup", .visible = false});
-    enhanceOver_ = add<Group>({.name = "enhanceOver", .frame = {320, 780}, .visible = false});
-    typeImage_ = enhanceOver_->add(Theme::picture(), {.name = "typeImage", .frame = {-260, -75}});
-    touchclose_ = add(Theme::label(tr("EnhanceLayer.touchClose"), Theme::heading.centered()),
-                      {.name = "touchclose", .frame = {120, 876, 400}});
-    mask1_ = add(tapCatcher({this, &EnhanceCardAni2::onTap}), {.name = "mask1"});
+    cardinfo = add<CardPicNew>({.name = "cardinfo", .frame = {100, 110}});
+    sparks = add(pivoted(artKey("feeding/sparks.png"), {720, 720}), {.frame = CARD_CENTRE, .alpha = 0});
+    levelup = add(pivoted(artKey("feeding/levelUp.png"), {300, 220}), {.name = "levelup", .visible = false});
+    enhanceOver = add<Group>({.name = "enhanceOver", .frame = {320, 780}, .visible = false});
+    typeImage = enhanceOver->add(Theme::picture(), {.name = "typeImage", .frame = {-260, -75}});
+    touchclose = add(Theme::label(tr("EnhanceLayer.touchClose"), Theme::heading.centered()),
+                     {.name = "touchclose", .frame = {120, 876, 400}});
+    mask1 = add(tapCatcher({this, &EnhanceCardAni2::onTap}), {.name = "mask1"});
 }
 
 void EnhanceCardAni2::creationCompleteHandler() {
-    pulseHint(touchclose_);
+    pulseHint(touchclose);
 }
 
 void EnhanceCardAni2::setCardInfo(const Shared<CardData>& card) {
     oldCardInfo_ = card;
-    cardinfo_->setVisible(true);
-    cardinfo_->show(card);
+    cardinfo->setVisible(true);
+    cardinfo->show(card);
 }
 
 void EnhanceCardAni2::setLevelType(int type) {
-    typeImage_->setSource(type == LIMIT_BREAK ? "Art('taskAssets/givecardani/上限突破.png')"
-                                              : "Art('taskAssets/givecardani/强化完成1.png')");
+    typeImage->setSource(type == LIMIT_BREAK ? "Art('taskAssets/givecardani/上限突破.png')"
+                                             : "Art('taskAssets/givecardani/强化完成1.png')");
 }
 
 void EnhanceCardAni2::showOverlay() {
@@ -84,58 +84,58 @@ void EnhanceCardAni2::play() {
 
 void EnhanceCardAni2::cancelSteps() {
     timerID_.cancel();
-    cardinfo_->removeEventListener(CardPic::BAR_TWEEN_OVER, this, &EnhanceCardAni2::raiseEmblem);
-    for (Group* part : {cardrotations_[0], cardrotations_[1], cardrotations_[2], levelup_, enhanceOver_}) {
+    cardinfo->removeEventListener(CardPic::BAR_TWEEN_OVER, this, &EnhanceCardAni2::raiseEmblem);
+    for (Group* part : {cardrotations[0], cardrotations[1], cardrotations[2], levelup, enhanceOver}) {
         Tween::killTweensOf(part);
         part->setVisible(false);
     }
 }
 
 void EnhanceCardAni2::drawInSparks() {
-    sparks_->setScale(1.6);
-    sparks_->setRotation(0);
-    sparks_->setAlpha(1);
-    Tween::to(sparks_, 1, {.scale = 0.1, .rotation = 120, .ease = Ease::InOut});
-    Tween::to(sparks_, 1, {.alpha = 0, .ease = Ease::StrongIn});
+    sparks->setScale(1.6);
+    sparks->setRotation(0);
+    sparks->setAlpha(1);
+    Tween::to(sparks, 1, {.scale = 0.1, .rotation = 120, .ease = Ease::InOut});
+    Tween::to(sparks, 1, {.alpha = 0, .ease = Ease::StrongIn});
 }
 
 void EnhanceCardAni2::playPlain() {
-    cardinfo_->show(newCardInfo_);
-    cardinfo_->tweenBarCurrentToNew(CardPic::expRatio(*oldCardInfo_->cardEntityClientInfo));
+    cardinfo->show(newCardInfo_);
+    cardinfo->tweenBarCurrentToNew(CardPic::expRatio(*oldCardInfo_->cardEntityClientInfo));
     timerID_ = Scheduler::callLater(BAR_RUN, {this, &EnhanceCardAni2::showBanner});
 }
 
 void EnhanceCardAni2::playLevelUp() {
-    cardinfo_->tweenBarCurrentTo100();
-    cardinfo_->addEventListener(CardPic::BAR_TWEEN_OVER, this, &EnhanceCardAni2::raiseEmblem);
+    cardinfo->tweenBarCurrentTo100();
+    cardinfo->addEventListener(CardPic::BAR_TWEEN_OVER, this, &EnhanceCardAni2::raiseEmblem);
 }
 
 void EnhanceCardAni2::raiseEmblem() {
-    cardinfo_->removeEventListener(CardPic::BAR_TWEEN_OVER, this, &EnhanceCardAni2::raiseEmblem);
-    cardinfo_->show(newCardInfo_);
-    cardinfo_->tweenBar0ToCurrent();
-    levelup_->setVisible(true);
-    levelup_->setPosition(EMBLEM_START);
-    levelup_->setScale(0.2);
-    Tween::to(levelup_, 1.5, {.y = EMBLEM_START.y() - EMBLEM_RISE, .scale = 1.5})
+    cardinfo->removeEventListener(CardPic::BAR_TWEEN_OVER, this, &EnhanceCardAni2::raiseEmblem);
+    cardinfo->show(newCardInfo_);
+    cardinfo->tweenBar0ToCurrent();
+    levelup->setVisible(true);
+    levelup->setPosition(EMBLEM_START);
+    levelup->setScale(0.2);
+    Tween::to(levelup, 1.5, {.y = EMBLEM_START.y() - EMBLEM_RISE, .scale = 1.5})
         .then(this, &EnhanceCardAni2::showBanner);
     playSound("enhanceLevelUp.mp3");
 }
 
 void EnhanceCardAni2::showBanner() {
-    levelup_->setVisible(false);
+    levelup->setVisible(false);
     playSound("enhanceOver.mp3");
-    enhanceOver_->setVisible(true);
-    enhanceOver_->setRotation(0);
-    enhanceOver_->setScale(4);
-    Tween::to(enhanceOver_, 0.3, {.scale = 1});
+    enhanceOver->setVisible(true);
+    enhanceOver->setRotation(0);
+    enhanceOver->setScale(4);
+    Tween::to(enhanceOver, 0.3, {.scale = 1});
     spreadGlory();
     setClosable(true);
 }
 
 void EnhanceCardAni2::spreadGlory() {
     double turn = 40;
-    for (Group* part : cardrotations_) {
+    for (Group* part : cardrotations) {
         part->setVisible(true);
         part->setScale(0.5);
         part->setRotation(turn);
@@ -145,8 +145,8 @@ void EnhanceCardAni2::spreadGlory() {
 }
 
 void EnhanceCardAni2::setClosable(bool closable) {
-    mask1_->setVisible(closable);
-    touchclose_->setVisible(closable);
+    mask1->setVisible(closable);
+    touchclose->setVisible(closable);
 }
 
 void EnhanceCardAni2::onTap() {
@@ -159,7 +159,7 @@ void EnhanceCardAni2::onTap() {
 
 void EnhanceCardAni2::clear() {
     cancelSteps();
-    cardinfo_->hide();
+    cardinfo->hide();
 }
 
 } // namespace brisko

@@ -50,14 +50,14 @@ private:
     DelayedCall timerID_;
 
     /// The rays, the ring and the stars behind the finished card.
-    std::array<Group*, 3> cardrotations_{};
-    CardPicNew* cardinfo_ = nullptr;
-    Group* sparks_ = nullptr;
-    Group* levelup_ = nullptr;
-    Group* enhanceOver_ = nullptr;
-    BitmapImage* typeImage_ = nullptr;
-    Component* touchclose_ = nullptr;
-    Component* mask1_ = nullptr;
+    std::array<Group*, 3> cardrotations{};
+    CardPicNew* cardinfo = nullptr;
+    Group* sparks = nullptr;
+    Group* levelup = nullptr;
+    Group* enhanceOver = nullptr;
+    BitmapImage* typeImage = nullptr;
+    Component* touchclose = nullptr;
+    Component* mask1 = nullptr;
 };
 
 } // namespace brisko

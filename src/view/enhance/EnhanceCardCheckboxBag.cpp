@@ -22,18 +22,18 @@ void EnhanceCardCheckboxBag::createChildren() {
     add(Theme::titleBar(tr("EnhanceLayer.sacrificeTitle")), {.frame = Theme::topTitleArea})
         ->add(Theme::smallButton(tr("CardList.sort"), {this, &Self::onSort}),
               {.name = "changecardsRadio", .frame = {500, 3}});
-    cardscroller_ = add<CardList>({.name = "cardscroller", .frame = Theme::tallListArea.above(148)},
-                                  "cardlistCheckboxItem", Theme::OnTap{this, &Self::onMore});
-    cardscroller_->list->rows<CardItemCheckboxRender>();
-    wholecost_ = add<FeeBar>({.frame = feeArea}, "wholecost");
-    selectallcheck_ = add<CheckBox>({.name = "selectallcheck", .frame = {20, 782}}, tr("EnhanceLayer.selectAll"),
-                                    Theme::OnTap{this, &Self::onSelectAll});
-    selectallcheck_->setHitArea(QRectF(0, 0, 150, 64));
-    backCheckbox_ = add(Theme::button(tr("CardList.back"), {this, &Self::onBack}),
-                        {.name = "backCheckbox", .frame = commitButtonArea});
-    okCheckbox_ = add(Theme::button(tr("common.sure"), {this, &Self::onOk}, Theme::Tint::Brass),
-                      {.name = "okCheckbox", .frame = commitButtonArea, .visible = false});
-    sacrificesort_ = add<SortPanel>({.name = "sacrificesort", .visible = false});
+    cardscroller = add<CardList>({.name = "cardscroller", .frame = Theme::tallListArea.above(148)},
+                                 "cardlistCheckboxItem", Theme::OnTap{this, &Self::onMore});
+    cardscroller->list->rows<CardItemCheckboxRender>();
+    wholecost = add<FeeBar>({.frame = feeArea}, "wholecost");
+    selectallcheck = add<CheckBox>({.name = "selectallcheck", .frame = {20, 782}}, tr("EnhanceLayer.selectAll"),
+                                   Theme::OnTap{this, &Self::onSelectAll});
+    selectallcheck->setHitArea(QRectF(0, 0, 150, 64));
+    backCheckbox = add(Theme::button(tr("CardList.back"), {this, &Self::onBack}),
+                       {.name = "backCheckbox", .frame = commitButtonArea});
+    okCheckbox = add(Theme::button(tr("common.sure"), {this, &Self::onOk}, Theme::Tint::Brass),
+                     {.name = "okCheckbox", .frame = commitButtonArea, .visible = false});
+    sacrificesort = add<SortPanel>({.name = "sacrificesort", .visible = false});
     mediator_.initialized(this);
 }
 
@@ -41,7 +41,7 @@ void EnhanceCardCheckboxBag::show(Long target, int kind) {
     sacrificetarget_ = target;
     selecttype_ = kind;
     requestPage(0);
-    cardscroller_->setVerticalScrollPosition(0);
+    cardscroller->setVerticalScrollPosition(0);
     selectnum_ = 0;
     sarcrificeFee_ = 0;
     showTickCount();
@@ -51,8 +51,8 @@ void EnhanceCardCheckboxBag::clear() {
     selecttype_ = ListKind::NONE;
     sacrifice.reset();
     sacrificetarget_ = {};
-    sacrificesort_->setVisible(false);
-    cardscroller_->clear();
+    sacrificesort->setVisible(false);
+    cardscroller->clear();
 }
 
 void EnhanceCardCheckboxBag::requestPage(int start) {
@@ -73,16 +73,16 @@ void EnhanceCardCheckboxBag::showPage(const CardList::Page& page, int total, int
     setVisible(true);
     if (start == 0)
         forgetTicks();
-    cardscroller_->showPage(page, total, start);
+    cardscroller->showPage(page, total, start);
     showTickCount();
 }
 
 std::vector<CardItemCheckboxRender*> EnhanceCardCheckboxBag::rows() const {
-    return cardscroller_->list->builtRows<CardItemCheckboxRender>();
+    return cardscroller->list->builtRows<CardItemCheckboxRender>();
 }
 
 void EnhanceCardCheckboxBag::toggleRow(int index) {
-    if (auto* row = cardscroller_->list->rowAt<CardItemCheckboxRender>(index))
+    if (auto* row = cardscroller->list->rowAt<CardItemCheckboxRender>(index))
         row->headinfo_click();
 }
 
@@ -99,8 +99,8 @@ void EnhanceCardCheckboxBag::setsacrifice(Long cardId) {
                 row->flip();
         }
     }
-    okCheckbox_->setVisible(!sacrifice->empty());
-    backCheckbox_->setVisible(sacrifice->empty());
+    okCheckbox->setVisible(!sacrifice->empty());
+    backCheckbox->setVisible(sacrifice->empty());
     selectnum_ = static_cast<int>(sacrifice->size());
     showTickCount();
 }
@@ -118,17 +118,17 @@ void EnhanceCardCheckboxBag::forgetTicks() {
 }
 
 void EnhanceCardCheckboxBag::showTickCount() {
-    wholecost_->setFee(qint64{selectnum_} * sarcrificeFee_);
-    if (cardscroller_->hasData())
-        selectallcheck_->setSelected(cardscroller_->count() == selectnum_);
+    wholecost->setFee(qint64{selectnum_} * sarcrificeFee_);
+    if (cardscroller->hasData())
+        selectallcheck->setSelected(cardscroller->count() == selectnum_);
 }
 
 void EnhanceCardCheckboxBag::onSelectAll() {
-    if (!cardscroller_->hasData())
+    if (!cardscroller->hasData())
         return;
-    if (!selectallcheck_->selected())
+    if (!selectallcheck->selected())
         untickAll();
-    else if (goldCovers(cardscroller_->count()))
+    else if (goldCovers(cardscroller->count()))
         tickAll();
     showTickCount();
 }
@@ -149,9 +149,9 @@ void EnhanceCardCheckboxBag::untickAll() {
 
 void EnhanceCardCheckboxBag::onSort() {
     if (selecttype_ >= ListKind::HEROES && selecttype_ <= EquipType::HORSE)
-        sacrificesort_->show(SortPanel::SACRIFICE_PICKER,
-                             selecttype_ == ListKind::HEROES ? ListKind::HEROES : SortPanel::ANY_EQUIPMENT,
-                             sacrificetarget_);
+        sacrificesort->show(SortPanel::SACRIFICE_PICKER,
+                            selecttype_ == ListKind::HEROES ? ListKind::HEROES : SortPanel::ANY_EQUIPMENT,
+                            sacrificetarget_);
 }
 
 void EnhanceCardCheckboxBag::onOk() {

@@ -46,7 +46,7 @@ private:
     void onSelectAll();
     void tickAll();
     void untickAll();
-    void onMore() { requestPage(cardscroller_->nextStart()); }
+    void onMore() { requestPage(cardscroller->nextStart()); }
     void onSort();
     void onOk();
     void onBack() { setVisible(false); }
@@ -58,12 +58,12 @@ private:
     /// For each card.
     int sarcrificeFee_ = 0;
 
-    CardList* cardscroller_ = nullptr;
-    FeeBar* wholecost_ = nullptr;
-    CheckBox* selectallcheck_ = nullptr;
-    Button* okCheckbox_ = nullptr;
-    Button* backCheckbox_ = nullptr;
-    SortPanel* sacrificesort_ = nullptr;
+    CardList* cardscroller = nullptr;
+    FeeBar* wholecost = nullptr;
+    CheckBox* selectallcheck = nullptr;
+    Button* okCheckbox = nullptr;
+    Button* backCheckbox = nullptr;
+    SortPanel* sacrificesort = nullptr;
 };
 
 } // namespace brisko

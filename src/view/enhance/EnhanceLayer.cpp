@@ -22,12 +22,12 @@ using namespace UpgradeKit;
 
 void EnhanceLayer::createChildren() {
     add(Theme::screenBackground(artKey("forge.jpg")));
-    toolbargroup_ = add(CardUpgradeToolBar::create({this, &EnhanceLayer::onTab}),
-                        {.name = "toolbargroup", .frame = Theme::topTitleArea});
+    toolbargroup = add(CardUpgradeToolBar::create({this, &EnhanceLayer::onTab}),
+                       {.name = "toolbargroup", .frame = Theme::topTitleArea});
     auto* tips = add<Group>({.name = "tips", .frame = {40, 106}});
     tips->add(picture("hint.png"));
-    tipscontent_ = tips->add(Theme::label({}, Theme::heading.sized(24).centered()),
-                             {.name = "tipscontent", .frame = {50, 7, 460}});
+    tipscontent = tips->add(Theme::label({}, Theme::heading.sized(24).centered()),
+                            {.name = "tipscontent", .frame = {50, 7, 460}});
     createKindButtons();
     createPreview();
     TargetBag = add<EnhanceCardRadioBag>({.name = "TargetBag", .visible = false});
@@ -37,47 +37,47 @@ void EnhanceLayer::createChildren() {
 }
 
 void EnhanceLayer::createKindButtons() {
-    selectCard_ = add<Group>({.name = "selectCard", .frame = {24, 180}});
+    selectCard = add<Group>({.name = "selectCard", .frame = {24, 180}});
     const auto button = [this](const QString& art, int kind) {
         return Theme::pictureButton(artKey("choose/" + art), {this, [this, kind] { openTargetPicker(kind); }});
     };
-    selectCard_->add(button("hero.png", ListKind::HEROES), {.name = "selectherobt", .frame = {0, 0}});
-    selectCard_->add(button("weapon.png", EquipType::WEAPON), {.name = "selectweaponbt", .frame = {304, 0}});
-    selectCard_->add(button("armor.png", EquipType::ARMOR), {.name = "selectamrorbt", .frame = {0, 336}});
-    selectCard_->add(button("horse.png", EquipType::HORSE), {.name = "selecthorsebt", .frame = {304, 336}});
+    selectCard->add(button("hero.png", ListKind::HEROES), {.name = "selectherobt", .frame = {0, 0}});
+    selectCard->add(button("weapon.png", EquipType::WEAPON), {.name = "selectweaponbt", .frame = {304, 0}});
+    selectCard->add(button("armor.png", EquipType::ARMOR), {.name = "selectamrorbt", .frame = {0, 336}});
+    selectCard->add(button("horse.png", EquipType::HORSE), {.name = "selecthorsebt", .frame = {304, 336}});
 }
 
 void EnhanceLayer::createPreview() {
-    preview_ = add<Group>({.name = "preview", .visible = false});
-    preview_->add(picture("targetSlot.png"), {.frame = {18, 170}});
-    targetpic_ = preview_->add(face({this, &EnhanceLayer::openTargetInfo}), {.name = "targetpic", .frame = {18, 170}});
-    preview_->add(Theme::pictureButton(artKey("sacrificeSlot.png"), {this, &EnhanceLayer::openSacrificePicker}),
-                  {.name = "sacrificebg", .frame = {342, 170}});
-    sacrificePile_ = preview_->add(picture("sacrifices.png"), {.frame = {352, 186}, .touchable = false});
-    sacrificetxt_ =
-        preview_->add(Theme::label({}, Theme::title.sized(26)), {.name = "sacrificetxt", .frame = {362, 472, 240}});
-    preview_->add(picture("feedArrow.png"), {.frame = {284, 298}, .touchable = false});
+    preview = add<Group>({.name = "preview", .visible = false});
+    preview->add(picture("targetSlot.png"), {.frame = {18, 170}});
+    targetpic = preview->add(face({this, &EnhanceLayer::openTargetInfo}), {.name = "targetpic", .frame = {18, 170}});
+    preview->add(Theme::pictureButton(artKey("sacrificeSlot.png"), {this, &EnhanceLayer::openSacrificePicker}),
+                 {.name = "sacrificebg", .frame = {342, 170}});
+    sacrificePile = preview->add(picture("sacrifices.png"), {.frame = {352, 186}, .touchable = false});
+    sacrificetxt =
+        preview->add(Theme::label({}, Theme::title.sized(26)), {.name = "sacrificetxt", .frame = {362, 472, 240}});
+    preview->add(picture("feedArrow.png"), {.frame = {284, 298}, .touchable = false});
 
-    sacrificeKind_ = preview_->add<Group>({.frame = {16, 562}, .visible = false});
-    sacrificeKind_->add(Theme::panel(Theme::Panel::Paper), {.frame = {0, 0, 608, 78}});
-    sacrificeType_ = sacrificeKind_->add(Theme::label({}, Theme::inkHeading.centered()),
-                                         {.name = "sacrificeType", .frame = {12, 22, 130}});
-    sacrificeInfo_ = sacrificeKind_->add(Theme::paragraph({}, Theme::ink.withMarkup()),
-                                         {.name = "sacrificeInfo", .frame = {150, 24, 444, 52}});
+    sacrificeKind = preview->add<Group>({.frame = {16, 562}, .visible = false});
+    sacrificeKind->add(Theme::panel(Theme::Panel::Paper), {.frame = {0, 0, 608, 78}});
+    sacrificeType = sacrificeKind->add(Theme::label({}, Theme::inkHeading.centered()),
+                                       {.name = "sacrificeType", .frame = {12, 22, 130}});
+    sacrificeInfo = sacrificeKind->add(Theme::paragraph({}, Theme::ink.withMarkup()),
+                                       {.name = "sacrificeInfo", .frame = {150, 24, 444, 52}});
 
-    figures_ = preview_->add<Group>();
-    auto* experience = figures_->add<Group>({.frame = {16, 648}});
+    figures = preview->add<Group>();
+    auto* experience = figures->add<Group>({.frame = {16, 648}});
     experience->add(Theme::panel(Theme::Panel::Row), {.frame = {0, 0, 608, 56}});
     experience->add(Theme::label(tr("EnhanceLayer.needExp")), {.frame = {20, 13}});
-    needexp_ = experience->add(Theme::label({}, Theme::figure), {.name = "needexp", .frame = {162, 13, 146}});
+    needexp = experience->add(Theme::label({}, Theme::figure), {.name = "needexp", .frame = {162, 13, 146}});
     experience->add(Theme::label(tr("EnhanceLayer.offerExp")), {.frame = {312, 13}});
-    offerexp_ = experience->add(Theme::label({}, Theme::figure.colored(Theme::green)),
-                                {.name = "offerexp", .frame = {454, 13, 146}});
-    cost_ = figures_->add<FeeBar>({.frame = feeArea});
+    offerexp = experience->add(Theme::label({}, Theme::figure.colored(Theme::green)),
+                               {.name = "offerexp", .frame = {454, 13, 146}});
+    cost = figures->add<FeeBar>({.frame = feeArea});
 
-    preview_->add(Theme::button(tr("EnhanceLayer.reset"), {this, &EnhanceLayer::resetenhance}),
-                  {.name = "resetbutton", .frame = {90, commitButtonArea.y}});
-    okbutton_ = preview_->add(
+    preview->add(Theme::button(tr("EnhanceLayer.reset"), {this, &EnhanceLayer::resetenhance}),
+                 {.name = "resetbutton", .frame = {90, commitButtonArea.y}});
+    okbutton = preview->add(
         Theme::button(tr("EnhanceLayer.ok"), {this, [this] { requestFeeding(COMMIT); }}, Theme::Tint::Brass),
         {.name = "okbutton", .frame = {350, commitButtonArea.y}});
 }
@@ -124,7 +124,7 @@ void EnhanceLayer::resetenhance() {
     target_ = {};
     selecttype_ = ListKind::NONE;
     sacrifice_.reset();
-    tipscontent_->setText(tr("EnhanceLayer.tipscard"));
+    tipscontent->setText(tr("EnhanceLayer.tipscard"));
     closePanels();
     showStep();
 }
@@ -140,18 +140,18 @@ void EnhanceLayer::closePanels() {
 
 void EnhanceLayer::showStep() {
     const bool ready = sacrifice_.has_value();
-    selectCard_->setVisible(target_.isNone());
-    preview_->setVisible(!target_.isNone());
-    targetpic_->setVisible(selecttype_ != ListKind::NONE); // Until then it still shows the last target.
-    sacrificePile_->setVisible(ready);
-    sacrificetxt_->setText(ready ? tr("EnhanceLayer.sacrificeCount", sacrifice_->size())
-                                 : tr("EnhanceLayer.addSacrifices"));
-    figures_->setVisible(ready);
-    okbutton_->setEnabled(ready);
+    selectCard->setVisible(target_.isNone());
+    preview->setVisible(!target_.isNone());
+    targetpic->setVisible(selecttype_ != ListKind::NONE); // Until then it still shows the last target.
+    sacrificePile->setVisible(ready);
+    sacrificetxt->setText(ready ? tr("EnhanceLayer.sacrificeCount", sacrifice_->size())
+                                : tr("EnhanceLayer.addSacrifices"));
+    figures->setVisible(ready);
+    okbutton->setEnabled(ready);
 }
 
 void EnhanceLayer::selectTool(int index) {
-    toolbargroup_->select(index);
+    toolbargroup->select(index);
 }
 
 void EnhanceLayer::onTab(int index) {
@@ -215,25 +215,25 @@ void EnhanceLayer::showCard(const Shared<CardData>& card, int newFlag) {
         return infopanel->show(card);
     if (!card || target_.isNone())
         return;
-    targetpic_->show(card, newFlag);
+    targetpic->show(card, newFlag);
     showSacrificeKind(card->cardEntityClientInfo->sacrificeType);
     selecttype_ = card->cardEntityClientInfo->equipmentType;
-    tipscontent_->setText(tr("EnhanceLayer.tipssacrifice"));
+    tipscontent->setText(tr("EnhanceLayer.tipssacrifice"));
     showStep();
 }
 
 void EnhanceLayer::showSacrificeKind(int kind) {
-    sacrificeType_->setText(CardArt::sacrificeName(kind));
-    sacrificeInfo_->setText(CardArt::sacrificeNote(kind));
-    sacrificeKind_->setVisible(kind != 0 && !sacrificeType_->text().isEmpty());
+    sacrificeType->setText(CardArt::sacrificeName(kind));
+    sacrificeInfo->setText(CardArt::sacrificeNote(kind));
+    sacrificeKind->setVisible(kind != 0 && !sacrificeType->text().isEmpty());
 }
 
-void EnhanceLayer::showPreview(int /*result*/, int needExp, int offerExp, int cost, int commit) {
+void EnhanceLayer::showPreview(int /*result*/, int needExp, int offerExp, int fee, int commit) {
     if (commit != PREVIEW)
         return;
-    needexp_->setText(QString::number(needExp));
-    offerexp_->setText(QString::number(offerExp));
-    cost_->setFee(cost);
+    needexp->setText(QString::number(needExp));
+    offerexp->setText(QString::number(offerExp));
+    cost->setFee(fee);
 }
 
 void EnhanceLayer::playResult(const Shared<CardData>& before, const Shared<CardData>& after, int, int, int, int,

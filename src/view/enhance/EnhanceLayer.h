@@ -57,7 +57,7 @@ private:
     void closePanels();
     void showCard(const Shared<CardData>& card, int newFlag);
     void showSacrificeKind(int kind);
-    void showPreview(int result, int needExp, int offerExp, int cost, int commit);
+    void showPreview(int result, int needExp, int offerExp, int fee, int commit);
     void playResult(const Shared<CardData>& before, const Shared<CardData>& after, int, int, int, int, int levelType);
 
     void onTab(int index);
@@ -72,21 +72,21 @@ private:
     int selecttype_ = ListKind::NONE;
     bool entrance_ = false;
 
-    TabBar* toolbargroup_ = nullptr;
-    Label* tipscontent_ = nullptr;
-    Group* selectCard_ = nullptr;
-    Group* preview_ = nullptr;
-    CardPicNew* targetpic_ = nullptr;
-    Component* sacrificePile_ = nullptr;
-    Label* sacrificetxt_ = nullptr;
-    Component* sacrificeKind_ = nullptr;
-    Label* sacrificeType_ = nullptr;
-    Label* sacrificeInfo_ = nullptr;
-    Group* figures_ = nullptr;
-    Label* needexp_ = nullptr;
-    Label* offerexp_ = nullptr;
-    FeeBar* cost_ = nullptr;
-    Button* okbutton_ = nullptr;
+    TabBar* toolbargroup = nullptr;
+    Label* tipscontent = nullptr;
+    Group* selectCard = nullptr;
+    Group* preview = nullptr;
+    CardPicNew* targetpic = nullptr;
+    Component* sacrificePile = nullptr;
+    Label* sacrificetxt = nullptr;
+    Component* sacrificeKind = nullptr;
+    Label* sacrificeType = nullptr;
+    Label* sacrificeInfo = nullptr;
+    Group* figures = nullptr;
+    Label* needexp = nullptr;
+    Label* offerexp = nullptr;
+    FeeBar* cost = nullptr;
+    Button* okbutton = nullptr;
 };
 
 } // namespace brisko

@@ -19,9 +19,9 @@ void CardIdentifyItemRender::createChildren() {
     setActualSize(SIZE, SIZE);
     add(Theme::panel(Theme::Panel::Row), {.frame = PLAQUE});
     ImageItemRender::createChildren();
-    picture_ = children().back();
-    cardName_ = add(Theme::label({}, Theme::body.sized(20).withOutline().centered()),
-                    {.name = "cardName", .frame = {PLAQUE.x, SIZE + 6, PLAQUE.width}});
+    picture = children().back();
+    cardName = add(Theme::label({}, Theme::body.sized(20).withOutline().centered()),
+                   {.name = "cardName", .frame = {PLAQUE.x, SIZE + 6, PLAQUE.width}});
     addEventListener(MouseEvent::CLICK, this, &CardIdentifyItemRender::onClick);
 }
 
@@ -30,10 +30,10 @@ void CardIdentifyItemRender::setData(const ListItem& data) {
     const auto entry = data.record<CardIdentifyClientInfo>();
     if (!entry)
         return;
-    ColorUtil::addColorRing(picture_, QualityType::getColor(entry->quality));
-    cardName_->setText(entry->name.isEmpty() ? "test" : entry->name);
+    ColorUtil::addColorRing(picture, QualityType::getColor(entry->quality));
+    cardName->setText(entry->name.isEmpty() ? "test" : entry->name);
     setSource(ResourcePath::getSmallCard(entry->smallIconId));
-    picture_->setAlpha(entry->had == 0 ? NEVER_HAD_ALPHA : 1);
+    picture->setAlpha(entry->had == 0 ? NEVER_HAD_ALPHA : 1);
 }
 
 void CardIdentifyItemRender::onClick() {

@@ -19,8 +19,8 @@ private:
     void createChildren() override;
     void onClick();
 
-    DisplayObject* picture_ = nullptr;
-    Label* cardName_ = nullptr;
+    DisplayObject* picture = nullptr;
+    Label* cardName = nullptr;
 };
 
 } // namespace brisko

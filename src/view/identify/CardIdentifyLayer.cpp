@@ -28,19 +28,19 @@ constexpr double ROW_PITCH = Tile::PLAQUE.height + Theme::gap;
 void CardIdentifyLayer::createChildren() {
     add(Theme::screenBackground());
     add<PlayerInfoFace>({.frame = Theme::headerArea});
-    tabList_ = add(Theme::tabBar({CardIdentifyType::getString(TABS[0]), CardIdentifyType::getString(TABS[1])},
-                                 {this, &CardIdentifyLayer::askForTab}),
-                   {.name = "tabList"});
+    tabList = add(Theme::tabBar({CardIdentifyType::getString(TABS[0]), CardIdentifyType::getString(TABS[1])},
+                                {this, &CardIdentifyLayer::askForTab}),
+                  {.name = "tabList"});
     add(Theme::divider(), {.frame = {0, Theme::titleArea.bottom() - 5, Theme::screen.width}});
 
-    cardscroller_ = add<AdvanceScroller>({.name = "cardscroller", .frame = Theme::listArea});
-    content_ = cardscroller_->add<Group>({.frame = {0, 0, Theme::screen.width}});
-    cardlist_ = content_->add<DataGroup>({.name = "cardlist", .frame = {11 - Tile::PLAQUE.x, -Tile::PLAQUE.y}},
-                                         Layout::tiled(COLUMNS, COLUMN_PITCH - Tile::SIZE, ROW_PITCH - Tile::SIZE));
-    cardlist_->rows<Tile>();
-    more_ = content_->add(Theme::button(tr("common.loadMore"), {this, &CardIdentifyLayer::askForMore}),
-                          {.name = "more", .frame = {120, 0, 400}, .visible = false});
-    cardinfopanel_ = add<CardInfoNew>({.name = "cardinfopanel", .visible = false});
+    cardscroller = add<AdvanceScroller>({.name = "cardscroller", .frame = Theme::listArea});
+    content = cardscroller->add<Group>({.frame = {0, 0, Theme::screen.width}});
+    cardlist = content->add<DataGroup>({.name = "cardlist", .frame = {11 - Tile::PLAQUE.x, -Tile::PLAQUE.y}},
+                                       Layout::tiled(COLUMNS, COLUMN_PITCH - Tile::SIZE, ROW_PITCH - Tile::SIZE));
+    cardlist->rows<Tile>();
+    more = content->add(Theme::button(tr("common.loadMore"), {this, &CardIdentifyLayer::askForMore}),
+                        {.name = "more", .frame = {120, 0, 400}, .visible = false});
+    cardinfopanel = add<CardInfoNew>({.name = "cardinfopanel", .visible = false});
     mediator_.initialized(this);
 }
 
@@ -56,9 +56,9 @@ void CardIdentifyLayer::handleResponder(const Notice& notice) {
 void CardIdentifyLayer::onShow() {
     entries_ = nullptr;
     total_ = 0;
-    cardlist_->setDataProvider(nullptr);
+    cardlist->setDataProvider(nullptr);
     arrange();
-    tabList_->setSelectedIndex(0);
+    tabList->setSelectedIndex(0);
     askForTab(0);
 }
 
@@ -73,8 +73,8 @@ void CardIdentifyLayer::askForMore() {
 void CardIdentifyLayer::showPage(int type, const List<CardIdentifyClientInfo>& page, int total) {
     if (!entries_ || type != currentType_) {
         entries_ = make<ArrayList<Shared<CardIdentifyClientInfo>>>(page);
-        cardlist_->setDataProvider(entries_);
-        cardscroller_->setVerticalScrollPosition(0);
+        cardlist->setDataProvider(entries_);
+        cardscroller->setVerticalScrollPosition(0);
     } else if (!page.empty() && !holds(*page.front())) { // A second tap on `more` brings the same page again.
         for (const auto& entry : page)
             entries_->addItem(entry);
@@ -92,14 +92,14 @@ bool CardIdentifyLayer::holds(const CardIdentifyClientInfo& entry) const {
 
 void CardIdentifyLayer::arrange() {
     const int rows = (currentIndex() + COLUMNS - 1) / COLUMNS;
-    more_->setVisible(currentIndex() != total_);
-    more_->setY(rows * ROW_PITCH);
-    content_->setHeight(more_->y() + (more_->visible() ? more_->height() + Theme::gap : 0));
+    more->setVisible(currentIndex() != total_);
+    more->setY(rows * ROW_PITCH);
+    content->setHeight(more->y() + (more->visible() ? more->height() + Theme::gap : 0));
 }
 
 void CardIdentifyLayer::showCard(const Shared<CardData>& card) {
-    cardinfopanel_->show(card);
-    cardinfopanel_->setVisible(true);
+    cardinfopanel->show(card);
+    cardinfopanel->setVisible(true);
 }
 
 } // namespace brisko

@@ -35,12 +35,12 @@ private:
     int currentType_ = 0;
     int total_ = 0;
     Ref<ArrayList<Shared<CardIdentifyClientInfo>>> entries_;
-    DataGroup* tabList_ = nullptr;
-    AdvanceScroller* cardscroller_ = nullptr;
-    Group* content_ = nullptr;
-    DataGroup* cardlist_ = nullptr;
-    Button* more_ = nullptr;
-    CardInfoNew* cardinfopanel_ = nullptr;
+    DataGroup* tabList = nullptr;
+    AdvanceScroller* cardscroller = nullptr;
+    Group* content = nullptr;
+    DataGroup* cardlist = nullptr;
+    Button* more = nullptr;
+    CardInfoNew* cardinfopanel = nullptr;
 };
 
 } // namespace brisko

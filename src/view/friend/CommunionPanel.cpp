@@ -20,7 +20,7 @@ void CommunionPanel::createChildren() {
     auto* frame = add(Theme::popUp(tr("friend.communionCaption"), {520, 660}, onClose));
     frame->mask->setVisible(false);
     frame->closeButton->setName("btnClose1");
-    crest_ = frame->add(Theme::picture(), {.frame = {196, 82}});
+    crest = frame->add(Theme::picture(), {.frame = {196, 82}});
     txtInfo = frame->add(Theme::label({}, Theme::heading.centered()), {.name = "txtInfo", .frame = {28, 226, 464}});
 
     const auto addAction = [&](const char* name, double y, const char* pictogram, const Ref<Button>& button) {
@@ -37,7 +37,7 @@ void CommunionPanel::createChildren() {
 
 void CommunionPanel::refresh(const Shared<FriendInfo>& data) {
     friend_ = data;
-    crest_->setSource(crestOf(data->userId));
+    crest->setSource(crestOf(data->userId));
     txtInfo->setText(tr("friend.communionInfo", data->name));
     setVisible(true);
     FriendLayer::instance().showMask(true);

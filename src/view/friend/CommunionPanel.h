@@ -23,7 +23,7 @@ private:
     void deleteFriend();
     void close();
 
-    BitmapImage* crest_ = nullptr;
+    BitmapImage* crest = nullptr;
     Label* txtInfo = nullptr;
     Shared<FriendInfo> friend_;
 };

@@ -16,7 +16,7 @@ void FriendItemRender::createChildren() {
 
     setActualSize(Theme::rowWidth, 168);
     bgFriend = add(Theme::panel(Theme::Panel::Row), {.name = "bgFriend", .frame = {0, 0, width(), height()}});
-    crest_ = add(Theme::picture(), {.frame = {14, 16}});
+    crest = add(Theme::picture(), {.frame = {14, 16}});
     txtName = add(Theme::label({}, Theme::heading.sized(28)), {.name = "txtName", .frame = {152, 18, 320}});
     add(Theme::icon(Theme::Icon::Level), {.frame = {152, 64, 34, 34}});
     txtLevel = add(Theme::label({}, Theme::figure), {.name = "txtLevel", .frame = {190, 66, 260}});
@@ -36,7 +36,7 @@ void FriendItemRender::createChildren() {
 }
 
 void FriendItemRender::draw(const FriendInfo& player) {
-    crest_->setSource(crestOf(player.userId));
+    crest->setSource(crestOf(player.userId));
     txtName->setText(player.name);
     txtLevel->setText(tr("friend.level", player.level));
     txtAttack->setText(tr("friend.attack", player.groupAttack));

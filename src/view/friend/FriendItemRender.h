@@ -35,7 +35,7 @@ private:
     void createChildren() override;
     void draw(const FriendInfo& player) override;
 
-    BitmapImage* crest_ = nullptr;
+    BitmapImage* crest = nullptr;
 };
 
 } // namespace brisko

@@ -19,11 +19,11 @@ void FriendPanel::createChildren() {
                            Theme::Tint::Brass),
         {.name = "btnAddFriend", .frame = {446, 110, 170}});
 
-    pages_ = add<PagedList>(
+    pages = add<PagedList>(
         {.frame = Theme::tallListArea.below(86)}, "friendList",
         PagedList::PageRequest(this, [](int start) { SocialityCGMessage::CG_QUERY_FRIENDS_LIST(start); }));
-    pages_->list->rows<FriendItemRender>()->onRender(this, &FriendPanel::setUpRow);
-    txtNoFriendTips = pages_->emptyGroup->add<Placard>({.name = "groupNoFriendShow"}, "island")->text;
+    pages->list->rows<FriendItemRender>()->onRender(this, &FriendPanel::setUpRow);
+    txtNoFriendTips = pages->emptyGroup->add<Placard>({.name = "groupNoFriendShow"}, "island")->text;
     txtNoFriendTips->setName("txtNoFriendTips");
 }
 
@@ -38,22 +38,22 @@ void FriendPanel::setConstInfo(int maxFriends, const QString& noFriendTips) {
 
 void FriendPanel::clear() {
     txtFriendNum->setText(tr("friend.frinedNum", " ", " "));
-    pages_->clear();
+    pages->clear();
 }
 
 void FriendPanel::refresh(int total, const List<FriendInfo>& rows) {
     showCount(total);
-    pages_->append(total, rows);
+    pages->append(total, rows);
 }
 
 void FriendPanel::deleteFriend(Long userId, int total) {
-    if (pages_->loaded() == 0)
+    if (pages->loaded() == 0)
         return;
-    if (pages_->loaded() <= FriendItemRender::ROWS_IN_SIGHT)
-        pages_->scrollToTop();
-    pages_->removeFirst(&FriendInfo::userId, userId);
-    if (pages_->loaded() == 0 && total == 0)
-        pages_->showEmpty();
+    if (pages->loaded() <= FriendItemRender::ROWS_IN_SIGHT)
+        pages->scrollToTop();
+    pages->removeFirst(&FriendInfo::userId, userId);
+    if (pages->loaded() == 0 && total == 0)
+        pages->showEmpty();
     showCount(total);
 }
 

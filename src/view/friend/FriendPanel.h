@@ -26,7 +26,7 @@ private:
     void showCount(int total);
 
     Label* txtFriendNum = nullptr;
-    PagedList* pages_ = nullptr;
+    PagedList* pages = nullptr;
     Label* txtNoFriendTips = nullptr;
     int maxFriends_ = 100;
 };

@@ -37,11 +37,11 @@ void LeaveWordPanel::createChildren() {
     txtCaption3 = add(Theme::label({}, Theme::title), {.name = "txtCaption3", .frame = caption});
     txtFriendRequest =
         add(Theme::label({}, Theme::title.sized(26)), {.name = "txtFriendRequest", .frame = {50, 52, 512}});
-    counterCaption_ = add(Theme::label({}, Theme::hint.rightAligned()), {.frame = {330, 115, 180}});
+    counterCaption = add(Theme::label({}, Theme::hint.rightAligned()), {.frame = {330, 115, 180}});
     txtLeavingNum = add(Theme::label({}, Theme::figure), {.name = "txtLeavingNum", .frame = {514, 113, 82}});
 
-    well_ = add(Theme::panel(Theme::Panel::Inset), {.frame = INPUT.inset(-WELL_PADDING)});
-    watermark_ = add(Theme::picture("Art('friendAssets/stationery.png')"), {.frame = {48, 372}});
+    well = add(Theme::panel(Theme::Panel::Inset), {.frame = INPUT.inset(-WELL_PADDING)});
+    watermark = add(Theme::picture("Art('friendAssets/stationery.png')"), {.frame = {48, 372}});
     txtInput = add<DraftArea>({.name = "txtInput", .frame = INPUT});
     txtInput->addEventListener(DraftArea::ERASED, this, &LeaveWordPanel::startCounting);
 
@@ -105,7 +105,7 @@ void LeaveWordPanel::clear() {
         part->setVisible(false);
     txtInput->removeEventListener(Event::CHANGE, this, &LeaveWordPanel::count);
     txtInput->setDraft({});
-    for (Label* label : {counterCaption_, txtLeavingNum, txtFriendRequest, txtCaption1})
+    for (Label* label : {counterCaption, txtLeavingNum, txtFriendRequest, txtCaption1})
         label->setText({});
     txtInput->setMouseEnabled(true);
     txtInput->setMouseChildren(true);
@@ -135,7 +135,7 @@ void LeaveWordPanel::close() {
 }
 
 void LeaveWordPanel::offerInput() {
-    counterCaption_->setText(inForce_.maxLength > 0 ? tr("friend.charactersLeft") : tr("friend.charactersTyped"));
+    counterCaption->setText(inForce_.maxLength > 0 ? tr("friend.charactersLeft") : tr("friend.charactersTyped"));
     count();
     txtInput->setMaxChars(inForce_.maxLength);
     txtInput->suggest(inForce_.defaultText);
@@ -192,8 +192,8 @@ void LeaveWordPanel::takeFullHeight() {
 
 void LeaveWordPanel::setInputHeight(double height) {
     txtInput->setHeight(height);
-    well_->setHeight(height + 2 * WELL_PADDING);
-    watermark_->setVisible(height == INPUT.height);
+    well->setHeight(height + 2 * WELL_PADDING);
+    watermark->setVisible(height == INPUT.height);
 }
 
 } // namespace brisko

@@ -80,9 +80,9 @@ private:
     void takeFullHeight();
     void setInputHeight(double height);
 
-    BitmapImage* well_ = nullptr;
-    BitmapImage* watermark_ = nullptr;
-    Label* counterCaption_ = nullptr;
+    BitmapImage* well = nullptr;
+    BitmapImage* watermark = nullptr;
+    Label* counterCaption = nullptr;
     Weak<CountedMask> container_;
     Constants configured_;
     Constants inForce_;

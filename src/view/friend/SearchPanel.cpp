@@ -38,7 +38,7 @@ void SearchPanel::createChildren() {
     scroller = add<AdvanceScroller>({.name = "scroller", .frame = Theme::tallListArea.below(86)});
     friendList = scroller->add(Theme::list(), {.name = "friendList"});
     friendList->rows<FriendItemRender>()->onRender(this, &SearchPanel::setUpRow);
-    nobody_ =
+    nobody =
         add<Placard>({.name = "nobody", .frame = {70, 320}, .touchable = false}, "spyglass", tr("friend.nobodyFound"));
 }
 
@@ -52,7 +52,7 @@ void SearchPanel::clear() {
     friendList->setDataProvider(nullptr);
     scroller->setVisible(false);
     scroller->setVerticalScrollPosition(0);
-    nobody_->setVisible(false);
+    nobody->setVisible(false);
     btnRefresh->setVisible(true);
 }
 
@@ -77,7 +77,7 @@ void SearchPanel::deleteFriend(Long userId) {
 
 void SearchPanel::showIfEmpty() {
     const bool empty = players_->length() == 0;
-    nobody_->setVisible(empty);
+    nobody->setVisible(empty);
     if (empty)
         btnRefresh->setVisible(true);
 }

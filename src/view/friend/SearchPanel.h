@@ -36,7 +36,7 @@ private:
     Button* btnRefresh = nullptr;
     AdvanceScroller* scroller = nullptr;
     DataGroup* friendList = nullptr;
-    Placard* nobody_ = nullptr;
+    Placard* nobody = nullptr;
     Ref<ArrayList<Shared<FriendInfo>>> players_;
 };
 

@@ -13,15 +13,15 @@ constexpr double TITLE_X = 234;
 } // namespace
 
 void ActivityWindow::createChildren() {
-    browser_ = make<InnerBrowserView>();
+    browser = make<InnerBrowserView>();
     address_ = PlatFormManager::activityWebUrl;
     mediator_.initialized(this);
 }
 
 void ActivityWindow::show() {
-    browser_->titlepath = "Art('commonAssets/游戏公告.png')";
-    browser_->title->setX(TITLE_X);
-    browser_->show(address_);
+    browser->titlepath = "Art('commonAssets/游戏公告.png')";
+    browser->title->setX(TITLE_X);
+    browser->show(address_);
     setVisible(true);
 }
 

@@ -23,7 +23,7 @@ protected:
 private:
     void onAskedToOpen(int open);
 
-    Ref<InnerBrowserView> browser_;
+    Ref<InnerBrowserView> browser;
     QString address_;
     ResponderMediator mediator_;
 };

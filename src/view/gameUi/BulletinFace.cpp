@@ -37,14 +37,13 @@ void BulletinFace::onCreated() {
     }
     auto* window = addNew<Sprite>();
     window->setClipRect(WINDOW);
-    text_ = window->addNew<TextField>();
-    text_->setName("noticeText");
-    text_->setDefaultTextFormat({.size = 22});
-    text_->setStyleSheet(
-        StyleSheet{.link = {0x4AFBF5, false}, .hover = {0xFF0000, false}, .active = {0xFFFF00, false}});
-    text_->setFilters(Style::fontFilter);
-    text_->setSelectable(false);
-    text_->setAutoSize(true);
+    text = window->addNew<TextField>();
+    text->setName("noticeText");
+    text->setDefaultTextFormat({.size = 22});
+    text->setStyleSheet(StyleSheet{.link = {0x4AFBF5, false}, .hover = {0xFF0000, false}, .active = {0xFFFF00, false}});
+    text->setFilters(Style::fontFilter);
+    text->setSelectable(false);
+    text->setAutoSize(true);
     setHorOrVer(true);
     setVisible(false);
 
@@ -57,10 +56,10 @@ void BulletinFace::onCreated() {
 
 void BulletinFace::setHorOrVer(bool horizontal) {
     horizontal_ = horizontal;
-    text_->setMultiline(!horizontal);
-    text_->setWordWrap(!horizontal);
+    text->setMultiline(!horizontal);
+    text->setWordWrap(!horizontal);
     if (!horizontal)
-        text_->setWidth(EXTENT.width());
+        text->setWidth(EXTENT.width());
 }
 
 BusInterests BulletinFace::listResponderinterests() const {
@@ -107,12 +106,12 @@ void BulletinFace::showNext() {
     setVisible(bool(current_));
     setMoving(bool(current_));
     if (!current_)
-        return text_->setText("");
+        return text->setText("");
 
     queue.pop_front();
     const QString color = u'#' + QString::number(static_cast<quint32>(current_->color), 16);
-    text_->setHtmlText(fillPlaceholders("<font color='{0}'>{1}</font>", {color, current_->content}));
-    text_->setPosition(horizontal_ ? QPointF(EXTENT.width(), LINE_TOP) : QPointF(0, EXTENT.height()));
+    text->setHtmlText(fillPlaceholders("<font color='{0}'>{1}</font>", {color, current_->content}));
+    text->setPosition(horizontal_ ? QPointF(EXTENT.width(), LINE_TOP) : QPointF(0, EXTENT.height()));
     startTime_ = Clock::now();
 }
 
@@ -120,12 +119,12 @@ void BulletinFace::step() {
     const int speed = current_->speed > 0 ? int(current_->speed) : FALLBACK_SPEED;
     const double travelled = double(Clock::now() - startTime_) * speed / 1000;
     const double position = std::floor((horizontal_ ? EXTENT.width() : EXTENT.height()) - travelled + 0.5);
-    if (position <= -(horizontal_ ? text_->width() : text_->height()))
+    if (position <= -(horizontal_ ? text->width() : text->height()))
         showNext();
     else if (horizontal_)
-        text_->setX(position);
+        text->setX(position);
     else
-        text_->setY(position);
+        text->setY(position);
 }
 
 void BulletinFace::setMoving(bool moving) {

@@ -44,7 +44,7 @@ private:
     void pause();
     void resume();
 
-    TextField* text_ = nullptr;
+    TextField* text = nullptr;
     Queue systemNoticeArray;
     Queue normalNoticeArray;
     /// Null while the strip is idle.

@@ -38,22 +38,22 @@ void CountdownLine::run(int ms, const QString& instead) {
 
 void RecoveryCountdowns::createChildren() {
     const bool vim = figure_ == Figure::Vim;
-    next_ = add<CountdownLine>({}, vim ? "nextVimReply" : "nextKillReply", tr("playerDetail.nextPoint"));
-    all_ = add<CountdownLine>({}, vim ? "allVimReply" : "allKillReply", tr("playerDetail.allPoints"));
+    next = add<CountdownLine>({}, vim ? "nextVimReply" : "nextKillReply", tr("playerDetail.nextPoint"));
+    all = add<CountdownLine>({}, vim ? "allVimReply" : "allKillReply", tr("playerDetail.allPoints"));
 }
 
 void RecoveryCountdowns::refresh() {
     using Type = DelayTimerType;
     const bool vim = figure_ == Figure::Vim;
-    const int all = vim ? remaining(Type::VIMINDEX, Type::ALLVIM) : remaining(Type::KILLINDEX, Type::ALLKILL);
-    const int next = vim ? remaining(Type::VIMINDEX, Type::NEXTVIM) : remaining(Type::KILLINDEX, Type::NEXTKILL);
-    all_->run(all, tr("playerDetail.maxInfo"));
-    next_->run(next, tr(all > 0 ? "playerDetail.timeOver" : "playerDetail.maxInfo"));
+    const int toFull = vim ? remaining(Type::VIMINDEX, Type::ALLVIM) : remaining(Type::KILLINDEX, Type::ALLKILL);
+    const int toNext = vim ? remaining(Type::VIMINDEX, Type::NEXTVIM) : remaining(Type::KILLINDEX, Type::NEXTKILL);
+    all->run(toFull, tr("playerDetail.maxInfo"));
+    next->run(toNext, tr(toFull > 0 ? "playerDetail.timeOver" : "playerDetail.maxInfo"));
 }
 
 void RecoveryCountdowns::stop() {
-    next_->timer->stop();
-    all_->timer->stop();
+    next->timer->stop();
+    all->timer->stop();
 }
 
 int remainingProtection() {

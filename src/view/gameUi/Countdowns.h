@@ -44,8 +44,8 @@ protected:
 
 private:
     Figure figure_;
-    CountdownLine* next_ = nullptr;
-    CountdownLine* all_ = nullptr;
+    CountdownLine* next = nullptr;
+    CountdownLine* all = nullptr;
 };
 
 /// How long the player is still protected from attacks.

@@ -74,8 +74,8 @@ void GameUILayer::renderMainFunc(ButtonItemRender& button) {
         return;
     FunctionButton::dress(button, ResourcePath::getMainGameFuncEmbedPath(FunctionButton::menuText(*entry)));
     button.addEventListener(MouseEvent::MOUSE_DOWN, this, &GameUILayer::onButtonPressed);
-    if (std::ranges::none_of(buttons_, [&](const auto& known) { return known.get() == &button; }))
-        buttons_.emplace_back(&button);
+    if (std::ranges::none_of(buttons, [&](const auto& known) { return known.get() == &button; }))
+        buttons.emplace_back(&button);
     bottomBtnSelMask->setVisible(true);
 }
 
@@ -84,8 +84,8 @@ void GameUILayer::onButtonPressed(MouseEvent& event) {
 }
 
 void GameUILayer::pressButtonAt(int index) {
-    if (index >= 0 && index < std::ssize(buttons_))
-        clickItemRender(*buttons_[index]);
+    if (index >= 0 && index < std::ssize(buttons))
+        clickItemRender(*buttons[index]);
     else
         bottomBtnSelMask->setVisible(false);
 }

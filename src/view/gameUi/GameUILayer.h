@@ -36,7 +36,7 @@ private:
     Component* bottomBtnSelMask = nullptr;
     BagItemUsePanel* itemUseAlert = nullptr;
     /// In the order in which they were first drawn.
-    std::vector<Ref<ButtonItemRender>> buttons_;
+    std::vector<Ref<ButtonItemRender>> buttons;
     ResponderMediator mediator_;
 };
 

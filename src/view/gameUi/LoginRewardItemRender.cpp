@@ -16,7 +16,7 @@ constexpr double DIMMED = 0.5;
 void LoginRewardItemRender::createChildren() {
     setActualSize(TILE.width, TILE.height);
     add(Theme::panel(Theme::Panel::Row), {.frame = TILE});
-    due_ = add(Theme::picture("Art('gameAssets/panel/main/prizeDue.png')"), {.name = "due", .visible = false});
+    due = add(Theme::picture("Art('gameAssets/panel/main/prizeDue.png')"), {.name = "due", .visible = false});
     rewardGroup = add<Group>({.name = "content"});
     date = rewardGroup->add(Theme::label({}, Theme::figure.centered()), {.name = "date", .frame = {0, 6, TILE.width}});
     bg = rewardGroup->add<DownloadImage>({.name = "bg", .frame = {19, 46, 90, 90}});
@@ -24,8 +24,8 @@ void LoginRewardItemRender::createChildren() {
                                  {.name = "itemCount", .frame = {19, 104, 88}});
     itemName = rewardGroup->add(Theme::label({}, Theme::body.sized(20).centered()),
                                 {.name = "itemName", .frame = {2, 142, TILE.width - 4}});
-    claimed_ = add(Theme::picture("Art('gameAssets/panel/main/prizeClaimed.png')"),
-                   {.name = "claimed", .frame = {4, 56}, .visible = false, .touchable = false});
+    claimed = add(Theme::picture("Art('gameAssets/panel/main/prizeClaimed.png')"),
+                  {.name = "claimed", .frame = {4, 56}, .visible = false, .touchable = false});
 
     bg->addEventListener(MouseEvent::CLICK, this, &LoginRewardItemRender::claim);
 }
@@ -40,8 +40,8 @@ void LoginRewardItemRender::draw(const ContinuouslyPrizeItemInfoData& prize) {
 }
 
 void LoginRewardItemRender::drawState(int state) {
-    due_->setVisible(state == NOT_RECIVED);
-    claimed_->setVisible(state == HAVE_RECIVED);
+    due->setVisible(state == NOT_RECIVED);
+    claimed->setVisible(state == HAVE_RECIVED);
     if (state == NOT_RECIVED)
         rewardGroup->setAlpha(1);
     else if (state == HAVE_RECIVED || state == NOT_REACH)

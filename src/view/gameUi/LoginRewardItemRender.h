@@ -27,12 +27,12 @@ private:
     void claim();
 
     Group* rewardGroup = nullptr;
-    BitmapImage* due_ = nullptr;
+    BitmapImage* due = nullptr;
     BitmapImage* bg = nullptr;
     Label* date = nullptr;
     Label* itemName = nullptr;
     Label* itemCount = nullptr;
-    BitmapImage* claimed_ = nullptr;
+    BitmapImage* claimed = nullptr;
 };
 
 } // namespace brisko

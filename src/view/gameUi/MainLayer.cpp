@@ -162,12 +162,12 @@ void MainLayer::addRegistration() {
     auto* frame = add(
         Theme::popUp(tr("IOSRegisterScene.title"), {600, 580}, {this, [this] { registerAccounts->setVisible(false); }}),
         {.name = "registerAccounts", .visible = false});
-    registration_ = frame->add<RegistrationForm>({.frame = {40, 100}}, rules);
+    registration = frame->add<RegistrationForm>({.frame = {40, 100}}, rules);
     registerAccounts = frame;
 }
 
 void MainLayer::openRegistration() {
-    registration_->clear();
+    registration->clear();
     registerAccounts->setVisible(true);
 }
 

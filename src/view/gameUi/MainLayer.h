@@ -43,7 +43,7 @@ private:
     HelpStrip* helpStrip = nullptr;
     QuickBindForm* quickBand = nullptr;
     Component* registerAccounts = nullptr;
-    RegistrationForm* registration_ = nullptr;
+    RegistrationForm* registration = nullptr;
     bool haveRegistedApns = false;
     ResponderMediator mediator_;
 };

@@ -16,9 +16,9 @@ constexpr Box CREST_CENTRE{308, 10};
 
 void PlayerLevelUp::createChildren() {
     add(Theme::mask(), {.frame = {-FRAME.x, -FRAME.y}});
-    rays_ = add(pivoted("Art('gameAssets/panel/main/rays.png')", {460, 460}), {.frame = CREST_CENTRE});
+    rays = add(pivoted("Art('gameAssets/panel/main/rays.png')", {460, 460}), {.frame = CREST_CENTRE});
     add(Theme::panel(Theme::Panel::Dialog), {.frame = {38, 20, 540, 512}});
-    crest_ = add(pivoted("Art('gameAssets/panel/main/levelUp.png')", {480, 240}), {.frame = CREST_CENTRE});
+    crest = add(pivoted("Art('gameAssets/panel/main/levelUp.png')", {480, 240}), {.frame = CREST_CENTRE});
     level = add(Theme::label({}, Theme::title.sized(34)), {.name = "level", .frame = {68, 122, 480}});
     add(Theme::divider(), {.frame = {88, 176, 440}});
     vimMax = addGain("vimMax", "bolt", 198);
@@ -58,11 +58,11 @@ void PlayerLevelUp::show(int newLevel, int maxVim, int maxKill, int cards, int g
 }
 
 void PlayerLevelUp::celebrate() {
-    crest_->setScale(0.2);
-    rays_->setScale(0.2);
-    rays_->setRotation(0);
-    Tween::to(crest_, 0.45, {.scale = 1, .ease = Ease::BackOut});
-    Tween::to(rays_, 2, {.scale = 1, .rotation = 90, .ease = Ease::StrongOut});
+    crest->setScale(0.2);
+    rays->setScale(0.2);
+    rays->setRotation(0);
+    Tween::to(crest, 0.45, {.scale = 1, .ease = Ease::BackOut});
+    Tween::to(rays, 2, {.scale = 1, .rotation = 90, .ease = Ease::StrongOut});
 }
 
 void PlayerLevelUp::hide() {

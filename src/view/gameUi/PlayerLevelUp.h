@@ -27,8 +27,8 @@ private:
     void show(int newLevel, int maxVim, int maxKill, int cards, int goldGained, int showCardCount);
     void celebrate();
 
-    Sprite* rays_ = nullptr;
-    Sprite* crest_ = nullptr;
+    Sprite* rays = nullptr;
+    Sprite* crest = nullptr;
     Label* level = nullptr;
     Label* vimMax = nullptr;
     Label* killMax = nullptr;

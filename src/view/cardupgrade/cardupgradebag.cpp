@@ -15,16 +15,16 @@ namespace {
 constexpr int FIRST_CLASS = 1;
 
 class cardupgradebagitemrender : public Row<CardEntityKindClientInfo> {
-    void createChildren() override { plate_ = add<MaterialPlate>(); }
+    void createChildren() override { plate = add<MaterialPlate>(); }
 
     void draw(const CardEntityKindClientInfo& card) override {
         const bool firstClass = card.cardKind == FIRST_CLASS;
-        plate_->setBgSource(firstClass ? "洗练蓝框" : "洗练红框");
-        plate_->setTitleName(firstClass ? "一类材料卡" : "二类材料卡");
-        plate_->showCard(card.name, card.quality, card.smallIconId, card.cardCount);
+        plate->setBgSource(firstClass ? "洗练蓝框" : "洗练红框");
+        plate->setTitleName(firstClass ? "一类材料卡" : "二类材料卡");
+        plate->showCard(card.name, card.quality, card.smallIconId, card.cardCount);
     }
 
-    MaterialPlate* plate_ = nullptr;
+    MaterialPlate* plate = nullptr;
 };
 
 } // namespace

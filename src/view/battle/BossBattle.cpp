@@ -33,11 +33,11 @@ void BossBattle::createChildren() {
     button =
         add(Theme::smallButton(tr("battle.skip"), {this, &BossBattle::skip}), {.name = "button", .frame = {490, 6}});
 
-    bossBar_ = groupHP->add<BaseLoadingBar>({.name = "bossBar", .frame = {2, 56}});
-    bossBar_->setTrackSkin(BattleArt::key("大血槽.png"));
-    bossBar_->setBarSkin(BattleArt::key("大血条.png"));
-    bossBar_->setOffsetX(10);
-    bossBar_->setOffsetY(4);
+    bossBar = groupHP->add<BaseLoadingBar>({.name = "bossBar", .frame = {2, 56}});
+    bossBar->setTrackSkin(BattleArt::key("大血槽.png"));
+    bossBar->setBarSkin(BattleArt::key("大血条.png"));
+    bossBar->setOffsetX(10);
+    bossBar->setOffsetY(4);
 }
 
 void BossBattle::addHeadRow(int count, double y, double pitch) {
@@ -73,8 +73,8 @@ void BossBattle::fillHeads() {
     const SideInfo& boss = record_.enemyInfo;
     selfInfo->refresh(true, own.name, own.attack, own.defence);
     txtBossName->setText(tr("battle.bossName", boss.name));
-    bossBar_->initHP(boss.curHP, boss.maxHP);
-    bossHead->refresh(boss.photo[0], boss.curHP, boss.maxHP, bossBar_);
+    bossBar->initHP(boss.curHP, boss.maxHP);
+    bossHead->refresh(boss.photo[0], boss.curHP, boss.maxHP, bossBar);
     for (std::size_t slot = 0; slot < selfHeads.size(); ++slot) {
         if (own.photo[slot] != SideInfo::NO_PHOTO)
             selfHeads[slot]->refresh(own.photo[slot], own.HP[slot], own.HP[slot]);
@@ -96,7 +96,7 @@ void BossBattle::clear() {
     Play::stop();
     txtBossName->setText("");
     selfInfo->clear();
-    bossBar_->setValue(0);
+    bossBar->setValue(0);
     bossHead->clear();
     for (HeadEx* head : selfHeads)
         head->clear();

@@ -49,7 +49,7 @@ private:
     YuDi* yudi = nullptr;
     Button* button = nullptr;
 
-    BaseLoadingBar* bossBar_ = nullptr;
+    BaseLoadingBar* bossBar = nullptr;
     BattleRecord record_;
     bool registered_ = false;
 };

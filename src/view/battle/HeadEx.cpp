@@ -105,12 +105,12 @@ void HeadEx::createChildren() {
     groupHPNum = all->add<Group>({.name = "groupHPNum"});
     groupSkill = all->add<Group>({.name = "groupSkill"});
 
-    tint_ = groupMask->add<Shape>({.name = "tint", .alpha = 0});
-    ownBar_ = groupHP->add<BaseLoadingBar>();
-    ownBar_->setTrackSkin(BattleArt::key("小血槽.png"));
-    ownBar_->setBarSkin(BattleArt::key("小血条.png"));
-    ownBar_->setTrackWidth(SIDE);
-    ownBar_->petDeadCallBack = {this, &HeadEx::greyPhoto};
+    tint = groupMask->add<Shape>({.name = "tint", .alpha = 0});
+    ownBar = groupHP->add<BaseLoadingBar>();
+    ownBar->setTrackSkin(BattleArt::key("小血槽.png"));
+    ownBar->setBarSkin(BattleArt::key("小血条.png"));
+    ownBar->setTrackWidth(SIDE);
+    ownBar->petDeadCallBack = {this, &HeadEx::greyPhoto};
     setIsBoss(false);
 }
 
@@ -128,14 +128,14 @@ void HeadEx::setIsBoss(bool isBoss) {
     hpNumBG->setSource(BattleArt::key(hit.picture));
     hpNumBG->setPosition(hit.position);
     hpNumBG->setScale(hit.scale);
-    tint_->graphics().clear().beginFill(ColorUtil::RGB_RED).drawRect(0, 0, size.width(), size.height());
+    tint->graphics().clear().beginFill(ColorUtil::RGB_RED).drawRect(0, 0, size.width(), size.height());
 }
 
 void HeadEx::refresh(int photo, int hp, int maxHP, BaseLoadingBar* bossBar) {
     photoImg->setSource(isBoss_ ? ResourcePath::getBigCard(photo) : ResourcePath::getSmallCard(photo));
     const bool fallen = hp <= 0;
     ColorUtil::setGreyed(*photoImg, fallen);
-    ownBar_->initHP(fallen ? 0 : hp, fallen ? 1 : std::max(maxHP, 0), false);
+    ownBar->initHP(fallen ? 0 : hp, fallen ? 1 : std::max(maxHP, 0), false);
     bossBar_ = bossBar;
     if (bossBar)
         bossBar->petDeadCallBack = {this, &HeadEx::greyPhoto};
@@ -148,7 +148,7 @@ void HeadEx::clear() {
     photoImg->setAlpha(1);
     photoImg->setSource(nullptr);
     ColorUtil::setGreyed(*photoImg, false);
-    ownBar_->initHP(0, 1, false);
+    ownBar->initHP(0, 1, false);
     groupHPNum->removeChildren();
     groupSkill->removeChildren();
 }
@@ -159,7 +159,7 @@ void HeadEx::defence(int subHP, int skill) {
     if (subHP == 0)
         return;
     showFigure(subHP);
-    if (BaseLoadingBar* bar = isBoss_ ? bossBar_.get() : ownBar_)
+    if (BaseLoadingBar* bar = isBoss_ ? bossBar_.get() : ownBar)
         bar->absoluteHP(subHP);
     if (subHP < 0)
         flash();
@@ -198,14 +198,14 @@ void HeadEx::showFigure(int change) {
 }
 
 void HeadEx::flash() {
-    tint_->setAlpha(TINT_ALPHA);
+    tint->setAlpha(TINT_ALPHA);
     hpNumBG->setAlpha(1);
     if (!flashEnd_.isPending())
         flashEnd_ = Scheduler::callLater(FLASH_MS, {this, &HeadEx::endFlash});
 }
 
 void HeadEx::endFlash() {
-    tint_->setAlpha(0);
+    tint->setAlpha(0);
     hpNumBG->setAlpha(0);
 }
 

@@ -50,9 +50,9 @@ private:
     Group* groupHPNum = nullptr;
     Group* groupSkill = nullptr;
 
-    BaseLoadingBar* ownBar_ = nullptr;
+    BaseLoadingBar* ownBar = nullptr;
     Weak<BaseLoadingBar> bossBar_;
-    Shape* tint_ = nullptr;
+    Shape* tint = nullptr;
     DelayedCall flashEnd_;
     bool isBoss_ = false;
 };

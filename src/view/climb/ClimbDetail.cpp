@@ -45,9 +45,9 @@ Ref<SimpleClip> ClimbDetail::simpleClip;
 
 void ClimbDetail::createChildren() {
     bg = add<DownloadImage>({.name = "bg", .frame = Theme::contentArea});
-    soldiers_ = {add<DownloadImage>({.name = "image1", .frame = {10, 340}, .touchable = false}),
-                 add<DownloadImage>({.name = "image2", .frame = {410, 340}, .touchable = false}),
-                 add<DownloadImage>({.name = "image3", .frame = {210, 420}, .touchable = false})};
+    soldiers = {add<DownloadImage>({.name = "image1", .frame = {10, 340}, .touchable = false}),
+                add<DownloadImage>({.name = "image2", .frame = {410, 340}, .touchable = false}),
+                add<DownloadImage>({.name = "image3", .frame = {210, 420}, .touchable = false})};
     title = addTitleStrip(72, {this, &ClimbDetail::goBack});
     progress = add<ClimbProgress>({.frame = {21, 208}}, 591);
     button = add(Theme::button(tr("Climb.execute"), {this, &ClimbDetail::execute}, Theme::Tint::Red),
@@ -60,7 +60,7 @@ void ClimbDetail::createChildren() {
         add(simpleClip, {.name = "simpleClip", .frame = {160, 270}, .visible = false, .touchable = false});
     blocker = add(Theme::mask(), {.name = "blocker", .visible = false, .alpha = 0});
 
-    for (BitmapImage* picture : {bg, soldiers_[0], soldiers_[1], soldiers_[2]})
+    for (BitmapImage* picture : {bg, soldiers[0], soldiers[1], soldiers[2]})
         picture->setDefaultSource({});
     bg->addEventListener(MouseEvent::CLICK, this, &ClimbDetail::execute);
     GiveCardAni::shared();
@@ -105,12 +105,12 @@ void ClimbDetail::updateBg(int pictureId) {
 void ClimbDetail::chooseSoldiers() {
     if (soldierArray_.empty())
         return;
-    for (BitmapImage* soldier : soldiers_)
+    for (BitmapImage* soldier : soldiers)
         soldier->setSource(ResourcePath::getSoldierIcon(soldierArray_[Random::below(int(soldierArray_.size()))]));
 }
 
 void ClimbDetail::showSoldiers(bool shown) {
-    for (BitmapImage* soldier : soldiers_)
+    for (BitmapImage* soldier : soldiers)
         soldier->setVisible(shown);
 }
 

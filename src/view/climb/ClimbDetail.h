@@ -78,7 +78,7 @@ private:
     void executeBoss(const QString& report);
 
     BitmapImage* bg = nullptr;
-    std::array<BitmapImage*, 3> soldiers_{};
+    std::array<BitmapImage*, 3> soldiers{};
     Label* title = nullptr;
     ClimbProgress* progress = nullptr;
     Button* button = nullptr;

@@ -16,7 +16,7 @@ void CardCreateState::createChildren() {
     add(Theme::label(tr("FirstCard.title"), Theme::title), {.frame = {120, 276, 400}});
     createCard = add<Group>({.name = "createCard", .frame = {0, 370}});
     cardGroup = createCard->add<HGroup>({.name = "cardGroup", .frame = {0, 0, 640}}, 30, HAlign::Center);
-    for (CreateCardItem*& item : items_)
+    for (CreateCardItem*& item : items)
         item = cardGroup->add<CreateCardItem>();
     confirmButton =
         createCard->add(Theme::button(tr("FirstCard.confirm"), {this, &CardCreateState::confirm}, Theme::Tint::Brass),
@@ -27,16 +27,16 @@ void CardCreateState::creationCompleteHandler() {
     setVisible(cardEntitySimpleClientInfo.has_value());
     if (!cardEntitySimpleClientInfo || cardEntitySimpleClientInfo->empty())
         return;
-    for (CreateCardItem* item : items_)
+    for (CreateCardItem* item : items)
         item->setFun({this, &CardCreateState::choose});
-    choose(*items_[std::size_t(Clock::now()) % items_.size()]);
+    choose(*items[std::size_t(Clock::now()) % items.size()]);
 }
 
 void CardCreateState::choose(CreateCardItem& chosen) {
     const List<CardEntitySimpleClientInfo>& cards = *cardEntitySimpleClientInfo;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        items_[i]->setData(i < cards.size() ? cards[i] : nullptr);
-        items_[i]->setAlphaOff();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i]->setData(i < cards.size() ? cards[i] : nullptr);
+        items[i]->setAlphaOff();
     }
     chosen_ = &chosen;
     chosen.setAlphaOn();

@@ -33,7 +33,7 @@ private:
     void choose(CreateCardItem& chosen);
     void confirm();
 
-    std::array<CreateCardItem*, 5> items_{};
+    std::array<CreateCardItem*, 5> items{};
     CreateCardItem* chosen_ = nullptr;
 };
 

@@ -41,22 +41,22 @@ Shared<CardEntitySimpleClientInfo> CardCreateState2::getIndexCard(int position) 
 }
 
 void CardCreateState2::buildCarousel() {
-    items_.clear();
+    items.clear();
     cardGroup->removeAllChild();
     for (const auto& card : *cardEntitySimpleClientInfo)
-        items_.emplace_back(cardGroup->add<CreateCardItem2>())->update(*card);
-    if (items_.empty())
+        items.emplace_back(cardGroup->add<CreateCardItem2>())->update(*card);
+    if (items.empty())
         return;
-    centre_ = int(Clock::now() % std::ssize(items_));
+    centre_ = int(Clock::now() % std::ssize(items));
     arrange(&CreateCardItem2::updateCardItem);
 }
 
 /// Of fewer than five cards each takes its foremost slot; of more, the farthest are hidden.
 void CardCreateState2::arrange(void (CreateCardItem2::*putInSlot)(int)) {
-    for (CreateCardItem2* item : items_)
+    for (CreateCardItem2* item : items)
         item->setVisible(false);
     for (int slot = 0; slot < CreateCardItem2::SLOT_COUNT; ++slot) {
-        CreateCardItem2* item = items_[wrapped(centre_ + SLOT_OFFSETS[slot], items_.size())];
+        CreateCardItem2* item = items[wrapped(centre_ + SLOT_OFFSETS[slot], items.size())];
         item->setVisible(true);
         cardGroup->setChildIndex(item, cardGroup->numChildren() - 1);
         (item->*putInSlot)(slot);
@@ -64,7 +64,7 @@ void CardCreateState2::arrange(void (CreateCardItem2::*putInSlot)(int)) {
 }
 
 void CardCreateState2::turn(const SwipeEvent& swipe) {
-    if (swipe.offsetX == 0 || items_.empty())
+    if (swipe.offsetX == 0 || items.empty())
         return;
     centre_ += swipe.offsetX > 0 ? -1 : 1;
     arrange(&CreateCardItem2::moveCardItem);

@@ -41,7 +41,7 @@ private:
     void confirm(MouseEvent& tap);
 
     /// In the order of the list.
-    std::vector<CreateCardItem2*> items_;
+    std::vector<CreateCardItem2*> items;
     int centre_ = 0;
 };
 

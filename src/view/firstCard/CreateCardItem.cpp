@@ -17,7 +17,7 @@ constexpr double DIM_ALPHA = 0.5;
 void CreateCardItem::createChildren() {
     ImageItemRender::createChildren();
     setActualSize(SIZE, SIZE);
-    picture_ = getChildAt(0);
+    picture = getChildAt(0);
     cardName = add(Theme::label({}, Theme::body.sized(20).centered()), {.name = "cardName", .frame = {-18, 96, 126}});
     setChildIndex(cardName, 0);
     addEventListener(MouseEvent::CLICK, this, &CreateCardItem::onClick);
@@ -28,7 +28,7 @@ void CreateCardItem::setData(const ListItem& data) {
     cardInfo_ = data.is<Shared<Card>>() ? data.record<Card>() : nullptr;
     if (!cardInfo_)
         return;
-    ColorUtil::addColorRing(picture_, QualityType::getColor(cardInfo_->quality));
+    ColorUtil::addColorRing(picture, QualityType::getColor(cardInfo_->quality));
     cardName->setText(cardInfo_->name.isEmpty() ? "test" : cardInfo_->name);
     setSource(ResourcePath::getSmallCard(cardInfo_->smallIconId));
     setAlphaOff();
@@ -36,11 +36,11 @@ void CreateCardItem::setData(const ListItem& data) {
 }
 
 void CreateCardItem::setAlphaOn() {
-    picture_->setAlpha(1);
+    picture->setAlpha(1);
 }
 
 void CreateCardItem::setAlphaOff() {
-    picture_->setAlpha(DIM_ALPHA);
+    picture->setAlpha(DIM_ALPHA);
 }
 
 void CreateCardItem::onClick() {

@@ -25,7 +25,7 @@ protected:
     void createChildren() override;
 
 private:
-    DisplayObject* picture_ = nullptr;
+    DisplayObject* picture = nullptr;
     Shared<CardEntitySimpleClientInfo> cardInfo_;
     Callback<void(CreateCardItem&)> onChosen_;
 };

@@ -15,7 +15,7 @@ void GmFuncList::addHeadItem(const Shared<GmFuncInfoData>& command) {
     if (groupOf(*command))
         return;
     auto* group = mainGroup->add<GmMapGroup>({}, command);
-    group->_groupLabel->addEventListener(MouseEvent::CLICK, group, &GmMapGroup::toggle);
+    group->groupLabel->addEventListener(MouseEvent::CLICK, group, &GmMapGroup::toggle);
 }
 
 void GmFuncList::addSubItem(const Shared<GmFuncInfoData>& command) {

@@ -23,11 +23,11 @@ void GmLayer::createChildren() {
     gmMap->setViewW(572);
     gmMap->setViewH(482);
 
-    usage_ = add<Group>({.name = "usage", .frame = {44, 744}});
-    usage_->add(Theme::pictogram("wrench"), {.frame = {0, 0, 72, 72}});
-    usage_->add(Theme::paragraph(tr("GmLayer.usage")), {.frame = {92, 4, 460}});
+    usage = add<Group>({.name = "usage", .frame = {44, 744}});
+    usage->add(Theme::pictogram("wrench"), {.frame = {0, 0, 72, 72}});
+    usage->add(Theme::paragraph(tr("GmLayer.usage")), {.frame = {92, 4, 460}});
     intro = add(Theme::label({}, Theme::figure), {.name = "intro", .frame = {40, 730, 560}});
-    inputWell_ = add(Theme::panel(Theme::Panel::Input), {.frame = {40, 768, 420, 60}});
+    inputWell = add(Theme::panel(Theme::Panel::Input), {.frame = {40, 768, 420, 60}});
     input = add<TextInput>({.name = "input", .frame = {54, 768, 392, 60}});
     Theme::apply(Theme::typed, *input);
     sure = add(Theme::smallButton(tr("common.sure"), {this, &GmLayer::confirm}, Theme::Tint::Brass),
@@ -46,9 +46,9 @@ void GmLayer::handleResponder(const Notice& notice) {
 }
 
 void GmLayer::UpdateMapList(const List<GmFuncInfoData>& commands) {
-    gmfuncMapList = commands;
+    gmfuncMapList_ = commands;
     gmMap->clear();
-    for (const Shared<GmFuncInfoData>& command : gmfuncMapList)
+    for (const Shared<GmFuncInfoData>& command : gmfuncMapList_)
         gmMap->addSubItem(command);
 }
 
@@ -65,9 +65,9 @@ void GmLayer::clickGmFunc(const Shared<GmFuncInfoData>& command) {
 }
 
 void GmLayer::showPrompt(bool shown) {
-    for (Component* part : std::initializer_list<Component*>{intro, inputWell_, input, sure})
+    for (Component* part : std::initializer_list<Component*>{intro, inputWell, input, sure})
         part->setVisible(shown);
-    usage_->setVisible(!shown);
+    usage->setVisible(!shown);
 }
 
 void GmLayer::confirm() {

@@ -31,11 +31,11 @@ private:
     Label* intro = nullptr;
     TextInput* input = nullptr;
     Button* sure = nullptr;
-    Component* inputWell_ = nullptr;
+    Component* inputWell = nullptr;
     /// Stands where the prompt would.
-    Component* usage_ = nullptr;
+    Component* usage = nullptr;
 
-    List<GmFuncInfoData> gmfuncMapList;
+    List<GmFuncInfoData> gmfuncMapList_;
     /// What `sure` runs, once.
     Shared<GmFuncInfoData> armed_;
     ResponderMediator mediator_;

@@ -23,15 +23,15 @@ const QString TITLE_INDENT = "   ";
 
 void GmMapGroup::createChildren() {
     setActualSize(200, LINE_HEIGHT);
-    _groupLabel = add<Label>({.name = "groupLabel", .frame = {20, 0, TITLE_WIDTH, LINE_HEIGHT}});
-    _groupLabel->setStylekind(Style::SHOW_STYLEKIND_BASETEXT);
-    _groupLabel->setHtml(false);
-    _groupLabel->setColor(ColorUtil::RGB_BLUE);
-    _groupLabel->setFontSize(36);
-    flagIcon_ = add(Theme::picture(EmbedResource::ADD_ICON()), {.name = "flagIcon", .frame = {10, 10, 28, 28}});
-    letTapsThrough(*flagIcon_);
-    entries_ = make<VGroup>(ENTRY_GAP);
-    entries_->setY(LINE_HEIGHT);
+    groupLabel = add<Label>({.name = "groupLabel", .frame = {20, 0, TITLE_WIDTH, LINE_HEIGHT}});
+    groupLabel->setStylekind(Style::SHOW_STYLEKIND_BASETEXT);
+    groupLabel->setHtml(false);
+    groupLabel->setColor(ColorUtil::RGB_BLUE);
+    groupLabel->setFontSize(36);
+    flagIcon = add(Theme::picture(EmbedResource::ADD_ICON()), {.name = "flagIcon", .frame = {10, 10, 28, 28}});
+    letTapsThrough(*flagIcon);
+    entries = make<VGroup>(ENTRY_GAP);
+    entries->setY(LINE_HEIGHT);
 }
 
 void GmMapGroup::addItem(const Shared<GmFuncInfoData>& command) {
@@ -42,7 +42,7 @@ void GmMapGroup::addItem(const Shared<GmFuncInfoData>& command) {
 }
 
 bool GmMapGroup::isContain(const GmFuncInfoData& command) const {
-    return std::ranges::any_of(entries_->children(), [&](const DisplayObject* entry) {
+    return std::ranges::any_of(entries->children(), [&](const DisplayObject* entry) {
         return static_cast<const GmMapItem*>(entry)->item()->funcId == command.funcId;
     });
 }
@@ -51,27 +51,27 @@ void GmMapGroup::createNextEntry() {
     creating_ = !queue_.empty();
     if (!creating_)
         return;
-    auto* entry = entries_->add<GmMapItem>();
+    auto* entry = entries->add<GmMapItem>();
     entry->setItem(queue_.front());
     queue_.pop_front();
     entry->addEventListener(GmMapItem::CreationCompleteEvent, this, &GmMapGroup::createNextEntry);
     fitHeight();
-    _groupLabel->setText(TITLE_INDENT + gmfuncMapHead->funcKindName);
+    groupLabel->setText(TITLE_INDENT + gmfuncMapHead->funcKindName);
 }
 
 void GmMapGroup::setIsOpen(bool open) {
     if (std::exchange(isOpen_, open) == open)
         return;
     if (open)
-        addChild(entries_.get());
+        addChild(entries.get());
     else
-        entries_->removeFromParent();
-    flagIcon_->setSource(open ? EmbedResource::SUB_ICON() : EmbedResource::ADD_ICON());
+        entries->removeFromParent();
+    flagIcon->setSource(open ? EmbedResource::SUB_ICON() : EmbedResource::ADD_ICON());
     fitHeight();
 }
 
 void GmMapGroup::fitHeight() {
-    setHeight(isOpen_ ? OPEN_TITLE_HEIGHT + LINE_HEIGHT * entries_->numChildren() : LINE_HEIGHT);
+    setHeight(isOpen_ ? OPEN_TITLE_HEIGHT + LINE_HEIGHT * entries->numChildren() : LINE_HEIGHT);
 }
 
 } // namespace brisko

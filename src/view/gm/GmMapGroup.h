@@ -26,15 +26,15 @@ public:
 
     /// The first command of the kind.
     const Shared<GmFuncInfoData> gmfuncMapHead;
-    Label* _groupLabel = nullptr;
+    Label* groupLabel = nullptr;
 
 private:
     void createChildren() override;
     void createNextEntry();
     void fitHeight();
 
-    BitmapImage* flagIcon_ = nullptr;
-    Ref<VGroup> entries_;
+    BitmapImage* flagIcon = nullptr;
+    Ref<VGroup> entries;
     std::deque<Shared<GmFuncInfoData>> queue_;
     bool creating_ = false;
     bool isOpen_ = false;

@@ -20,9 +20,9 @@ constexpr double HIGHLIGHT_ALPHA = 0.5;
 void GmMapItem::createChildren() {
     setActualSize(180, 35);
     setButtonMode(true);
-    label_ = add(Theme::label(), {.name = "funcName", .frame = {INDENT, -3}});
-    label_->setStylekind(Style::SHOW_STYLEKIND_BASETEXT);
-    label_->setFontSize(32);
+    funcName = add(Theme::label(), {.name = "funcName", .frame = {INDENT, -3}});
+    funcName->setStylekind(Style::SHOW_STYLEKIND_BASETEXT);
+    funcName->setFontSize(32);
 
     addEventListener(MouseEvent::ROLL_OVER, this, [this] { drawHighlight(true); });
     addEventListener(MouseEvent::ROLL_OUT, this, [this] { drawHighlight(false); });
@@ -35,8 +35,8 @@ void GmMapItem::setItem(const Shared<GmFuncInfoData>& command) {
 }
 
 void GmMapItem::commitProperties() {
-    label_->setText(item_ ? item_->funcName : QString());
-    label_->validateNow();
+    funcName->setText(item_ ? item_->funcName : QString());
+    funcName->validateNow();
     drawHighlight(false);
 }
 
@@ -46,7 +46,7 @@ void GmMapItem::drawHighlight(bool lit) {
         .clear()
         .lineStyle(1, HIGHLIGHT, lit ? 1 : 0)
         .beginFill(HIGHLIGHT, lit ? HIGHLIGHT_ALPHA : 0)
-        .drawRect(INDENT, 0, std::max(width(), label_->width()), height());
+        .drawRect(INDENT, 0, std::max(width(), funcName->width()), height());
 }
 
 void GmMapItem::pick() {

@@ -23,7 +23,7 @@ private:
     void pick();
 
     Shared<GmFuncInfoData> item_;
-    Label* label_ = nullptr;
+    Label* funcName = nullptr;
 };
 
 } // namespace brisko

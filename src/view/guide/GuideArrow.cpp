@@ -13,17 +13,17 @@ constexpr double NOD_SECONDS = 0.35;
 } // namespace
 
 void GuideArrow::onCreated() {
-    picture_ = addNew<Bitmap>(embeddedPicture("guideArrow"));
-    picture_->setPosition({-picture_->width() / 2, -picture_->height()});
+    picture = addNew<Bitmap>(embeddedPicture("guideArrow"));
+    picture->setPosition({-picture->width() / 2, -picture->height()});
     rise();
 }
 
 void GuideArrow::rise() {
-    Tween::to(picture_, NOD_SECONDS, {.y = -picture_->height() - NOD_HEIGHT}).then(this, &GuideArrow::dip);
+    Tween::to(picture, NOD_SECONDS, {.y = -picture->height() - NOD_HEIGHT}).then(this, &GuideArrow::dip);
 }
 
 void GuideArrow::dip() {
-    Tween::to(picture_, NOD_SECONDS, {.y = -picture_->height(), .ease = Ease::In}).then(this, &GuideArrow::rise);
+    Tween::to(picture, NOD_SECONDS, {.y = -picture->height(), .ease = Ease::In}).then(this, &GuideArrow::rise);
 }
 
 } // namespace brisko

@@ -13,7 +13,7 @@ private:
     void rise();
     void dip();
 
-    DisplayObject* picture_ = nullptr;
+    DisplayObject* picture = nullptr;
 };
 
 } // namespace brisko

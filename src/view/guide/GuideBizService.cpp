@@ -15,15 +15,19 @@ namespace {
 constexpr Milliseconds TASK_PAUSE = 4000;
 /// Late enough that the tap which led to the tutorial does not skip it.
 constexpr Milliseconds SKIP_OFFER_DELAY = 1000;
+/// The parting word dims the whole screen to this percentage of black, and is typed at this point.
+constexpr int SKIP_HINT_DIMMING = 60;
+constexpr int SKIP_HINT_X = 210;
+constexpr int SKIP_HINT_Y = 240;
 
 } // namespace
 
-GuideBizService::GuideBizService() : _skipGS(share(GuideStepInfoData{})) {
-    _skipGS->maskAlpha = 60;
-    _skipGS->guideText = tr("guideLayer.skipGuideText");
-    _skipGS->textPosX = 210;
-    _skipGS->textPosY = 240;
-    _skipGS->textMode = GuideTextMode::TYPED;
+GuideBizService::GuideBizService() : skipGS_(share(GuideStepInfoData{})) {
+    skipGS_->maskAlpha = SKIP_HINT_DIMMING;
+    skipGS_->guideText = tr("guideLayer.skipGuideText");
+    skipGS_->textPosX = SKIP_HINT_X;
+    skipGS_->textPosY = SKIP_HINT_Y;
+    skipGS_->textMode = GuideTextMode::TYPED;
 }
 
 void GuideBizService::putGuideStepArray(GuideMask* mask, int guideTypeId, const List<GuideStepInfoData>& steps) {
@@ -48,7 +52,7 @@ void GuideBizService::skipAll() {
     endStep();
     skipOffer_.cancel();
     index_ = int(steps_.size());
-    if (!mask_ || !startStep(_skipGS))
+    if (!mask_ || !startStep(skipGS_))
         goOn();
 }
 

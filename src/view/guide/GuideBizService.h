@@ -40,7 +40,7 @@ private:
     List<GuideStepInfoData> steps_;
     int index_ = -1;
     IGuideStep* current_ = nullptr;
-    Shared<GuideStepInfoData> _skipGS;
+    Shared<GuideStepInfoData> skipGS_;
     DelayedCall pause_;
     DelayedCall skipOffer_;
 };

@@ -7,12 +7,12 @@ namespace brisko {
 /// The topmost layer of the game world. It is shown and hidden by its one child.
 class GuideLayer : public Group {
 public:
-    GuideMask* _tourGuideMask = nullptr;
+    GuideMask* tourGuideMask = nullptr;
 
 protected:
     void createChildren() override {
-        _tourGuideMask = add<GuideMask>({.name = "_tourGuideMask"});
-        _tourGuideMask->setVisible(false);
+        tourGuideMask = add<GuideMask>({.name = "_tourGuideMask"});
+        tourGuideMask->setVisible(false);
     }
 };
 

@@ -33,20 +33,20 @@ Ref<LinkButton> skipButton() {
 
 void GuideMask::createChildren() {
     setActualSize(Theme::screen.width, Theme::screen.height);
-    _movieStage = add<Group>({.name = "_movieStage", .visible = false});
+    movieStage = add<Group>({.name = "_movieStage", .visible = false});
     // The box is placed by its speech bubble; the guide stands to the left of that.
-    _grpText = add<Group>({.name = "_grpText"});
-    _imgTourGuideHead = _grpText->add(Theme::picture("Art('gameAssets/guide/head.png')"),
-                                      {.name = "_imgTourGuideHead", .frame = {-212, -56}});
-    _imgTextBG = _grpText->add(Theme::picture("Art('gameAssets/guide/bubble.png')"),
-                               {.name = "_imgTextBG", .frame = {-28, -24}});
-    _txtGuideText = _grpText->add<TextArea>({.name = "_txtGuideText", .frame = {20, 30, 384, 140}});
-    _btnSkip = add(skipButton(), {.name = "_btnSkip", .frame = {496, 894}, .visible = false});
+    grpText = add<Group>({.name = "_grpText"});
+    imgTourGuideHead = grpText->add(Theme::picture("Art('gameAssets/guide/head.png')"),
+                                    {.name = "_imgTourGuideHead", .frame = {-212, -56}});
+    imgTextBG =
+        grpText->add(Theme::picture("Art('gameAssets/guide/bubble.png')"), {.name = "_imgTextBG", .frame = {-28, -24}});
+    txtGuideText = grpText->add<TextArea>({.name = "_txtGuideText", .frame = {20, 30, 384, 140}});
+    btnSkip = add(skipButton(), {.name = "_btnSkip", .frame = {496, 894}, .visible = false});
 
-    Theme::apply(Theme::ink.sized(26), *_txtGuideText);
-    _txtGuideText->setEditable(false);
-    _txtGuideText->setSelectable(false);
-    _btnSkip->addEventListener(MouseEvent::CLICK, this, &GuideMask::skip);
+    Theme::apply(Theme::ink.sized(26), *txtGuideText);
+    txtGuideText->setEditable(false);
+    txtGuideText->setSelectable(false);
+    btnSkip->addEventListener(MouseEvent::CLICK, this, &GuideMask::skip);
     mediator_.initialized(this);
 }
 
@@ -63,9 +63,9 @@ void GuideMask::startGuide(int tourGuide, int guideType, const List<GuideStepInf
         return;
     if (tourGuide != PlayerModelLocator::selectedTourGuideId && PlayerModelLocator::getInstance().userInfo.get())
         GuideCGMessage::CG_GUIDE_EVENT(PlayerModelLocator::selectedTourGuideId);
-    _btnSkip->setVisible(false);
-    _imgTourGuideHead->setAvoidPngTransparnetInteractive(true);
-    _imgTextBG->setAvoidPngTransparnetInteractive(true);
+    btnSkip->setVisible(false);
+    imgTourGuideHead->setAvoidPngTransparnetInteractive(true);
+    imgTextBG->setAvoidPngTransparnetInteractive(true);
     GuideBizService::getInstance().putGuideStepArray(this, guideType, steps);
     nextStep();
 }
@@ -75,13 +75,13 @@ void GuideMask::nextStep() {
 }
 
 void GuideMask::showHideBtn() {
-    _btnSkip->setVisible(true);
+    btnSkip->setVisible(true);
 }
 
 void GuideMask::skip(MouseEvent& tap) {
     tap.stopImmediatePropagation();
     GuideBizService::getInstance().skipAll();
-    _btnSkip->setVisible(false);
+    btnSkip->setVisible(false);
 }
 
 void GuideMask::setVisible(bool visible) {
@@ -91,8 +91,8 @@ void GuideMask::setVisible(bool visible) {
 }
 
 void GuideMask::showGuideText(const QString& text, int x, int y) {
-    _txtGuideText->setText(text);
-    _grpText->move(x, y);
+    txtGuideText->setText(text);
+    grpText->move(x, y);
 }
 
 DisplayObject** GuideMask::arrowSlot(int n) {
@@ -119,13 +119,13 @@ void GuideMask::hideArrow(int n) {
 }
 
 void GuideMask::playMovie(DisplayObject* clip) {
-    _movieStage->addChild(clip);
-    _movieStage->setVisible(true);
+    movieStage->addChild(clip);
+    movieStage->setVisible(true);
 }
 
 void GuideMask::stopMovie() {
-    _movieStage->removeAllChild();
-    _movieStage->setVisible(false);
+    movieStage->removeAllChild();
+    movieStage->setVisible(false);
 }
 
 } // namespace brisko

@@ -22,7 +22,7 @@ public:
     /// Does not show the text box.
     void showGuideText(const QString& text, int x, int y);
     void hideGuideText() { OnCtrlGuidePanel(false); }
-    void OnCtrlGuidePanel(bool show) { _grpText->setVisible(show); }
+    void OnCtrlGuidePanel(bool show) { grpText->setVisible(show); }
 
     /// The arrow's tip is at the point. At angle 0 it points down.
     void showArrow(int n, int x, int y, int angle);
@@ -49,12 +49,12 @@ private:
     void skip(MouseEvent& tap);
     DisplayObject** arrowSlot(int n);
 
-    Group* _movieStage = nullptr;
-    Group* _grpText = nullptr;
-    BitmapImage* _imgTextBG = nullptr;
-    BitmapImage* _imgTourGuideHead = nullptr;
-    TextArea* _txtGuideText = nullptr;
-    LinkButton* _btnSkip = nullptr;
+    Group* movieStage = nullptr;
+    Group* grpText = nullptr;
+    BitmapImage* imgTextBG = nullptr;
+    BitmapImage* imgTourGuideHead = nullptr;
+    TextArea* txtGuideText = nullptr;
+    LinkButton* btnSkip = nullptr;
     std::array<DisplayObject*, ARROW_COUNT> arrows_{};
     ResponderMediator mediator_;
 };

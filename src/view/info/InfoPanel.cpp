@@ -16,10 +16,10 @@ constexpr int ROWS_IN_SIGHT = 3;
 } // namespace
 
 void InfoPanel::createChildren() {
-    pages_ =
+    pages =
         add<PagedList>({.frame = Theme::listArea}, "infoList", PagedList::PageRequest(this, &InfoPanel::askForPage));
-    pages_->list->rows<InfoItemRender>();
-    pages_->emptyGroup->add<Placard>({.name = "groupNoInfoShow"}, "bottle", tr("info.noInfoTips"))
+    pages->list->rows<InfoItemRender>();
+    pages->emptyGroup->add<Placard>({.name = "groupNoInfoShow"}, "bottle", tr("info.noInfoTips"))
         ->text->setName("txtNoInfoTips");
 }
 
@@ -29,22 +29,22 @@ void InfoPanel::askForPage(int start) const {
 
 void InfoPanel::clear() {
     refreshed_ = false;
-    pages_->clear();
+    pages->clear();
 }
 
 void InfoPanel::refresh(int total, const List<MessageEntity>& rows) {
     refreshed_ = true;
-    pages_->append(total, rows);
+    pages->append(total, rows);
 }
 
 void InfoPanel::deleteInfo(Long id) {
-    if (pages_->loaded() == 0)
+    if (pages->loaded() == 0)
         return;
-    if (pages_->loaded() <= ROWS_IN_SIGHT)
-        pages_->scrollToTop();
-    pages_->removeFirst(&MessageEntity::id, id);
-    if (pages_->loaded() == 0 && !pages_->offersMore())
-        pages_->showEmpty();
+    if (pages->loaded() <= ROWS_IN_SIGHT)
+        pages->scrollToTop();
+    pages->removeFirst(&MessageEntity::id, id);
+    if (pages->loaded() == 0 && !pages->offersMore())
+        pages->showEmpty();
 }
 
 } // namespace brisko

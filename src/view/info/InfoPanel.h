@@ -24,7 +24,7 @@ public:
 private:
     void createChildren() override;
 
-    PagedList* pages_ = nullptr;
+    PagedList* pages = nullptr;
     int type_;
     bool refreshed_ = false;
 };

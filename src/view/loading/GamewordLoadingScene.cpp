@@ -26,18 +26,18 @@ void GamewordLoadingScene::onCreated() {
     if (ResourceDomain::loadingBg)
         addChild(ResourceDomain::loadingBg);
 
-    bar_ = addNew<BaseLoadingBar>();
-    bar_->setTrackSkin(Skin::embedded(LOADING_TRACK));
-    bar_->setBarSkin(Skin::embedded(LOADING_FILL));
-    bar_->setOffsetX(LOADING_FILL_OFFSET.x());
-    bar_->setOffsetY(LOADING_FILL_OFFSET.y());
+    bar = addNew<BaseLoadingBar>();
+    bar->setTrackSkin(Skin::embedded(LOADING_TRACK));
+    bar->setBarSkin(Skin::embedded(LOADING_FILL));
+    bar->setOffsetX(LOADING_FILL_OFFSET.x());
+    bar->setOffsetY(LOADING_FILL_OFFSET.y());
 
     const QSizeF screen = Stage::getInstance().rect().size();
     const QSizeF design = Stage::DESIGN_SIZE;
     const QSizeF room = screen.width() > design.width() && screen.height() > design.height() ? design : screen;
-    bar_->setScaleX(room.width() / design.width());
-    bar_->setScaleY(room.height() / design.height());
-    bar_->setPosition({(room.width() - bar_->width()) / 2, BAR_Y});
+    bar->setScaleX(room.width() / design.width());
+    bar->setScaleY(room.height() / design.height());
+    bar->setPosition({(room.width() - bar->width()) / 2, BAR_Y});
 }
 
 void GamewordLoadingScene::enter() {
@@ -59,7 +59,7 @@ void GamewordLoadingScene::loadRemainingLibraries() {
 
     const auto onLoaded = [](const QueueItem& item, const Content& content) { registerLibrary(item.id, content); };
     const auto onProgress = [this](const QueueProgress& progress, const QueueItem& item) {
-        showProgress(*bar_, progress, item);
+        showProgress(*bar, progress, item);
     };
     // By the end the player may be in a battle or back at the login, so no scene is switched then.
     make<MiniQueueLoader>()->startQueue(

@@ -17,7 +17,7 @@ private:
     void onCreated() override;
     void loadRemainingLibraries();
 
-    BaseLoadingBar* bar_ = nullptr;
+    BaseLoadingBar* bar = nullptr;
     bool initialised_ = false;
 };
 

@@ -52,8 +52,8 @@ void alertFailure() {
 } // namespace
 
 void LoadingScene::onCreated() {
-    background_ = addNew<Sprite>();
-    background_->addChild(Skin::embedded("splash").create());
+    background = addNew<Sprite>();
+    background->addChild(Skin::embedded("splash").create());
     addProgressBar();
 }
 
@@ -67,8 +67,8 @@ void LoadingScene::addProgressBar() {
     const QSizeF design = Stage::DESIGN_SIZE;
     const double width = screen.boundedTo(design) == design ? design.width() : screen.width();
     const Ref<BitmapData> track = BaseLoadingBar::defaultTrackSkin.picture();
-    bar_ = addNew<BaseLoadingBar>();
-    bar_->setPosition({(width - (track ? track->width() : 0) * width / design.width()) / 2, BAR_Y});
+    bar = addNew<BaseLoadingBar>();
+    bar->setPosition({(width - (track ? track->width() : 0) * width / design.width()) / 2, BAR_Y});
 }
 
 void LoadingScene::enter() {
@@ -116,13 +116,13 @@ void LoadingScene::onItemFailed(const QueueItem& item, const QString& error) {
 }
 
 void LoadingScene::onProgress(const QueueProgress& progress, const QueueItem& item) {
-    showProgress(*bar_, progress, item);
+    showProgress(*bar, progress, item);
 }
 
 void LoadingScene::showBackground(DisplayObject* picture) {
     if (picture) {
-        background_->removeChildren();
-        ResourceDomain::loadingBg = background_->addChild(picture);
+        background->removeChildren();
+        ResourceDomain::loadingBg = background->addChild(picture);
     }
     const QString address = ResourcePath::parseUpdatePath(ResourcePath::getI18Path() + LANGUAGE, true);
     queue_->push_back(textFile(LANGUAGE, address, "Lang.xml"));

@@ -33,8 +33,8 @@ private:
     void enqueueLibraries();
     void enqueueClips();
 
-    Sprite* background_ = nullptr;
-    BaseLoadingBar* bar_ = nullptr;
+    Sprite* background = nullptr;
+    BaseLoadingBar* bar = nullptr;
     std::shared_ptr<QueueList> queue_ = std::make_shared<QueueList>();
     Startup startup_;
     bool initialised_ = false;

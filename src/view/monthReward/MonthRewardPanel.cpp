@@ -15,26 +15,26 @@ void MonthRewardPanel::createChildren() {
     move(14, 50);
     setActualSize(613, 790);
     add(Theme::screenBackground("Art('commonAssets/scene/nightHarbour.jpg')"), {.frame = {-x(), -y()}});
-    sheet_ = add<Group>({.name = "sheet"});
-    commonBg = sheet_->add(Theme::picture("Art('gameAssets/monthreward/sheet.png')"), {.name = "commonBg"});
-    monthLable = sheet_->add(Theme::label({}, Theme::inkHeading.sized(40).centered()),
-                             {.name = "monthLable", .frame = {36, 84, 124}});
+    sheet = add<Group>({.name = "sheet"});
+    commonBg = sheet->add(Theme::picture("Art('gameAssets/monthreward/sheet.png')"), {.name = "commonBg"});
+    monthLable = sheet->add(Theme::label({}, Theme::inkHeading.sized(40).centered()),
+                            {.name = "monthLable", .frame = {36, 84, 124}});
     mouthReward =
-        sheet_->add(Theme::grid(6, 17), {.name = "mouthReward", .frame = {30, 202}})->rows<MonthRewardItemRender>();
+        sheet->add(Theme::grid(6, 17), {.name = "mouthReward", .frame = {30, 202}})->rows<MonthRewardItemRender>();
     getMonthBtn =
-        sheet_->add(Theme::button(tr("montheward.claim"), {this, &MonthRewardPanel::claim}, Theme::Tint::Brass),
-                    {.name = "getMonthBtn", .frame = {176, 682, 260, 76}});
-    btnClose1 = sheet_->add<CloseButton>({.name = "btnClose1", .frame = {548, 16}},
-                                         Theme::OnTap{this, &MonthRewardPanel::onHide});
+        sheet->add(Theme::button(tr("montheward.claim"), {this, &MonthRewardPanel::claim}, Theme::Tint::Brass),
+                   {.name = "getMonthBtn", .frame = {176, 682, 260, 76}});
+    btnClose1 = sheet->add<CloseButton>({.name = "btnClose1", .frame = {548, 16}},
+                                        Theme::OnTap{this, &MonthRewardPanel::onHide});
     mediator_.initialized(this);
 }
 
 void MonthRewardPanel::onShow() {
-    sheet_->setVisible(true);
+    sheet->setVisible(true);
 }
 
 void MonthRewardPanel::onHide() {
-    sheet_->setVisible(false);
+    sheet->setVisible(false);
     if (ViewManager& views = ViewManager::getInstance(); views.currentView() == ViewType::MONTHREWARD)
         views.setCurrentView(ViewType::MAIN);
 }
@@ -55,7 +55,7 @@ void MonthRewardPanel::showMonth(const Shared<MonthRewardData>& calendar) {
     MonthConfig::today = calendar_->today;
     mouthReward->setItems(calendar_->itemArr);
     // A list that comes just after a claim calls off the switch to the home screen, and no onShow() follows.
-    sheet_->setVisible(true);
+    sheet->setVisible(true);
 }
 
 void MonthRewardPanel::claim() {

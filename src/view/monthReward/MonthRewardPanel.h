@@ -29,7 +29,7 @@ private:
     void claim();
 
     /// What hides. The scene behind it stays until the next screen is there.
-    Group* sheet_ = nullptr;
+    Group* sheet = nullptr;
     BitmapImage* commonBg = nullptr;
     Label* monthLable = nullptr;
     DataGroup* mouthReward = nullptr;

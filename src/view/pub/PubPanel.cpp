@@ -61,12 +61,12 @@ void PubPanel::showOffers(int refreshMs, int resetsLeft, int resetCurrencyId, in
     resetBtn->setEnabled(resetsLeft > 0);
     resetTimes->setText(tr("MallItem.resetTimes", resetsLeft));
     resetCost->setPrice(resetCurrencyId, resetPrice);
-    reflushCost = resetPrice;
+    reflushCost_ = resetPrice;
     itemList->setItems(offers);
 }
 
 void PubPanel::askToReset() {
-    confirm(tr("MallItem.resetAlert", reflushCost), {}, Alert::RESET, Alert::CANCEL,
+    confirm(tr("MallItem.resetAlert", reflushCost_), {}, Alert::RESET, Alert::CANCEL,
             [] { PubCGMessage::CG_PUB_RESET(); });
 }
 

@@ -35,7 +35,7 @@ private:
     Label* resetTimes = nullptr;
     PriceTag* resetCost = nullptr;
     Button* resetBtn = nullptr;
-    int reflushCost = 0;
+    int reflushCost_ = 0;
 };
 
 } // namespace brisko

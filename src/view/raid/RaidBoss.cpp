@@ -67,8 +67,8 @@ void RaidBoss::createChildren() {
 }
 
 void RaidBoss::addButtons() {
-    const auto attack = [this] { PowerenemyCGMessage::CG_POWER_ENEMY_ATTACK(raidBOSSID); };
-    const auto attackWithAll = [this] { PowerenemyCGMessage::CG_POWER_ENEMY_WHOLE_ATTACK(raidBOSSID); };
+    const auto attack = [this] { PowerenemyCGMessage::CG_POWER_ENEMY_ATTACK(raidBOSSID_); };
+    const auto attackWithAll = [this] { PowerenemyCGMessage::CG_POWER_ENEMY_WHOLE_ATTACK(raidBOSSID_); };
     const auto refill = [] { PowerenemyCGMessage::CG_FILL_KILL(); };
 
     add(Theme::pictureButton("Art('raidAssets/attackers.png')", {this, &RaidBoss::showAttackers}),
@@ -103,7 +103,7 @@ void RaidBoss::handleResponder(const Notice& notice) {
 }
 
 void RaidBoss::show(int origin) {
-    exlayer = origin;
+    exlayer_ = origin;
     setVisible(true);
     setBulletinVisible(false);
 }
@@ -114,8 +114,8 @@ void RaidBoss::open(int origin, const Shared<PowerEnemyBaseInfo>& boss) {
 }
 
 void RaidBoss::draw(const Shared<PowerEnemyBaseInfo>& boss) {
-    raidBOSSID = boss->powerEnemyId;
-    mayEscape = boss->curHp > 0 && boss->escpaeTime > 0;
+    raidBOSSID_ = boss->powerEnemyId;
+    mayEscape_ = boss->curHp > 0 && boss->escpaeTime > 0;
     life->setFigures(boss->curHp, boss->maxHp);
     bosslife->setText(tr("RaidLayer.life", boss->curHp, boss->maxHp));
     reflushLabel->setMs(std::clamp(boss->escpaeTime, 0, LONGEST_COUNTDOWN_SECONDS) * TimerLabel::ONE_SECOND);
@@ -135,21 +135,21 @@ void RaidBoss::leave() {
     Tween::killTweensOf(bossspirte);
     bossspirte->setScale(1);
     setVisible(false);
-    if (exlayer == ViewType::RAID)
+    if (exlayer_ == ViewType::RAID)
         RaidLayer::instance().raidbosspanel->show();
     else
-        ViewManager::getInstance().setCurrentView(exlayer);
+        ViewManager::getInstance().setCurrentView(exlayer_);
     setBulletinVisible(true);
 }
 
 void RaidBoss::showAttackers() {
     setBulletinVisible(true);
     RaidLayer::instance().raidinvitepanel->show(RaidInvite::BOSS_PANEL);
-    PowerenemyCGMessage::CG_POWER_ENEMY_BATTLE_LIST(raidBOSSID);
+    PowerenemyCGMessage::CG_POWER_ENEMY_BATTLE_LIST(raidBOSSID_);
 }
 
 void RaidBoss::announceEscape() {
-    if (std::exchange(mayEscape, false) && visible() && stage())
+    if (std::exchange(mayEscape_, false) && visible() && stage())
         Alert::show(tr("RaidLayer.BOSSescape"), {}, Alert::OK, {this, &RaidBoss::leave});
 }
 
@@ -157,24 +157,24 @@ void RaidBoss::revealRewards() {
     if (!raidIsCurrent())
         return;
     reveal_->showOverlay();
-    reveal_->setCardInfoList(std::exchange(rewardcardlist, {}));
+    reveal_->setCardInfoList(std::exchange(rewardcardlist_, {}));
 }
 
 void RaidBoss::expectAwakening(const Shared<PowerEnemyBaseInfo>& boss) {
-    powerEnemyAwakenBaseInfo = boss;
-    AwakenTag = true;
+    powerEnemyAwakenBaseInfo_ = boss;
+    AwakenTag_ = true;
 }
 
 void RaidBoss::bossAwakenani() {
-    if (std::exchange(AwakenTag, false))
+    if (std::exchange(AwakenTag_, false))
         Tween::to(bossspirte, SWELL_SECONDS, {.scale = SWOLLEN_SCALE}).then(this, &RaidBoss::takeAwakenedForm);
     else
         leave();
 }
 
 void RaidBoss::takeAwakenedForm() {
-    raidBOSSID = powerEnemyAwakenBaseInfo->powerEnemyId;
-    drawPortrait(*powerEnemyAwakenBaseInfo, true);
+    raidBOSSID_ = powerEnemyAwakenBaseInfo_->powerEnemyId;
+    drawPortrait(*powerEnemyAwakenBaseInfo_, true);
     Tween::to(bossspirte, SWELL_SECONDS, {.scale = 1}).then(this, &RaidBoss::finishAwakening);
 }
 
@@ -183,7 +183,7 @@ void RaidBoss::finishAwakening() {
     if (!raidIsCurrent())
         return;
     juexing->show();
-    PowerenemyCGMessage::CG_POWER_ENEMY_PANEL(raidBOSSID, ViewType::RAID);
+    PowerenemyCGMessage::CG_POWER_ENEMY_PANEL(raidBOSSID_, ViewType::RAID);
 }
 
 } // namespace brisko

@@ -38,20 +38,20 @@ private:
     void showAttackers();
     void announceEscape();
 
-    void keepRewards(const List<CardData>& cards) { rewardcardlist = cards; }
+    void keepRewards(const List<CardData>& cards) { rewardcardlist_ = cards; }
     void revealRewards();
 
     void expectAwakening(const Shared<PowerEnemyBaseInfo>& boss);
     void takeAwakenedForm();
     void finishAwakening();
 
-    int raidBOSSID = 0;
-    int exlayer = 0;
+    int raidBOSSID_ = 0;
+    int exlayer_ = 0;
     /// The boss that is shown is alive, and has time left.
-    bool mayEscape = false;
-    bool AwakenTag = false;
-    Shared<PowerEnemyBaseInfo> powerEnemyAwakenBaseInfo;
-    List<CardData> rewardcardlist;
+    bool mayEscape_ = false;
+    bool AwakenTag_ = false;
+    Shared<PowerEnemyBaseInfo> powerEnemyAwakenBaseInfo_;
+    List<CardData> rewardcardlist_;
 
     Label* bossname = nullptr;
     Label* bosslv = nullptr;

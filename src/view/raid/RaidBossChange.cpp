@@ -12,14 +12,14 @@ constexpr Milliseconds LINGER = 200;
 
 void RaidBossChange::createChildren() {
     add(Theme::picture("Art('raidAssets/awakening/band.png')"), {.frame = {0, 300}});
-    words_ = add<WordStamps>({}, "raidAssets/awakening");
+    words = add<WordStamps>({}, "raidAssets/awakening");
 }
 
 void RaidBossChange::show() {
     hiding_.cancel();
-    words_->rewind();
+    words->rewind();
     setVisible(true);
-    words_->play({this, &RaidBossChange::linger});
+    words->play({this, &RaidBossChange::linger});
 }
 
 void RaidBossChange::linger() {

@@ -17,7 +17,7 @@ private:
     void createChildren() override;
     void linger();
 
-    WordStamps* words_ = nullptr;
+    WordStamps* words = nullptr;
     DelayedCall hiding_;
 };
 

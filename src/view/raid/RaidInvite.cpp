@@ -16,7 +16,7 @@
 namespace brisko {
 
 void RaidInvite::createChildren() {
-    const auto inviteAll = [this] { PowerenemyCGMessage::CG_INVITE_ALL_FRIEND(bossID); };
+    const auto inviteAll = [this] { PowerenemyCGMessage::CG_INVITE_ALL_FRIEND(bossID_); };
 
     add(Theme::titleBar(tr("RaidLayer.attackers"), {this, &RaidInvite::goBack}));
     add(Theme::panel(Theme::Panel::Navy), {.frame = {8, 200, Theme::rowWidth, 134}});
@@ -38,7 +38,7 @@ void RaidInvite::createChildren() {
 }
 
 void RaidInvite::show(Origin origin) {
-    incomeflag = origin;
+    incomeflag_ = origin;
     addfriend->setVisible(false); // The player may have left by the bottom bar while it was open.
     setVisible(true);
 }
@@ -56,14 +56,14 @@ void RaidInvite::showAttackers(const Shared<PowerEnemyBaseInfo>& boss, const Lis
     bosslife->setText(tr("RaidLayer.life", boss->curHp, boss->maxHp));
     life->setFigures(boss->curHp, boss->maxHp);
     bossphoto->setSource(ResourcePath::getSmallCard(boss->bigItemIcon));
-    bossID = boss->powerEnemyId;
+    bossID_ = boss->powerEnemyId;
     invitelist->setSource(attackers);
     nobody->setVisible(attackers.empty());
 }
 
 void RaidInvite::goBack() {
-    if (std::exchange(incomeflag, ELSEWHERE) == BOSS_PANEL)
-        PowerenemyCGMessage::CG_POWER_ENEMY_PANEL(bossID, ViewManager::getInstance().currentView());
+    if (std::exchange(incomeflag_, ELSEWHERE) == BOSS_PANEL)
+        PowerenemyCGMessage::CG_POWER_ENEMY_PANEL(bossID_, ViewManager::getInstance().currentView());
     else
         PowerenemyCGMessage::CG_POWER_ENEMY_LIST();
     setVisible(false);

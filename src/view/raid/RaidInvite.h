@@ -32,8 +32,8 @@ private:
     void showAttackers(const Shared<PowerEnemyBaseInfo>& boss, const List<PowerEnemyAttackInfo>& attackers);
     void goBack();
 
-    Origin incomeflag = ELSEWHERE;
-    int bossID = 0;
+    Origin incomeflag_ = ELSEWHERE;
+    int bossID_ = 0;
     const Ref<ArrayList<Shared<PowerEnemyAttackInfo>>> invitelist = make<ArrayList<Shared<PowerEnemyAttackInfo>>>();
 
     BitmapImage* bossphoto = nullptr;

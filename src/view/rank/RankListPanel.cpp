@@ -26,7 +26,7 @@ void RankListPanel::createChildren() {
     add(Theme::panel(Theme::Panel::Paper), {.frame = {Theme::gap, 100, Theme::rowWidth, 116}});
     add(Theme::pictogram("trophy"), {.frame = {22, 116, 84, 84}});
     rankdesc = add(Theme::paragraph({}, Theme::ink), {.name = "rankdesc", .frame = {116, 112, 500, 96}});
-    standing_ = add<Standing>({.name = "standing", .frame = {Theme::gap, 222}});
+    standing = add<Standing>({.name = "standing", .frame = {Theme::gap, 222}});
 
     add(Theme::panel(Theme::Panel::Plate), {.frame = {Theme::gap, 300, Theme::rowWidth, 42}});
     add(Theme::label(tr("rank.place"), columnHead.centered()), {.frame = {22, 306, 104}});
@@ -47,16 +47,16 @@ void RankListPanel::handleResponder(const Notice& notice) {
 
 void RankListPanel::showBoard(int id, const QString& name, const QString& description, int score, int place,
                               const List<RankCell>& rows) {
-    if (std::exchange(rankID, id) != id)
+    if (std::exchange(rankID_, id) != id)
         scoller->setVerticalScrollPosition(0);
     ranklistname->setText(name);
     rankdesc->setText(description);
-    standing_->show(score, place);
+    standing->show(score, place);
     ranklistgroup->setItems(rows);
 }
 
 void RankListPanel::lookAtRewards() {
-    ScorerankCGMessage::CG_OPEN_SCORE_REWARD(rankID);
+    ScorerankCGMessage::CG_OPEN_SCORE_REWARD(rankID_);
     ViewManager::getInstance().getView<RankLayer>(ViewType::RANK)->rewardlist->showScoreTab();
 }
 

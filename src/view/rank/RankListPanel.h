@@ -25,11 +25,11 @@ private:
 
     Label* ranklistname = nullptr;
     Label* rankdesc = nullptr;
-    Standing* standing_ = nullptr;
+    Standing* standing = nullptr;
     AdvanceScroller* scoller = nullptr;
     DataGroup* ranklistgroup = nullptr;
     ResponderMediator mediator_;
-    int rankID = 0;
+    int rankID_ = 0;
 };
 
 } // namespace brisko

@@ -34,13 +34,13 @@ QString dateText(Long millisecondsSince1970) {
 } // namespace
 
 void RankRewardListPanel::createChildren() {
-    const auto back = [this] { ScorerankCGMessage::CG_LOOK_RANK(rankID); };
-    const auto claimScoreRewards = [this] { ScorerankCGMessage::CG_FETCH_ALL_SCORE_AWARD(rankID); };
-    const auto claimRankRewards = [this] { ScorerankCGMessage::CG_FETCH_ALL_RANK_AWARD(rankID); };
+    const auto back = [this] { ScorerankCGMessage::CG_LOOK_RANK(rankID_); };
+    const auto claimScoreRewards = [this] { ScorerankCGMessage::CG_FETCH_ALL_SCORE_AWARD(rankID_); };
+    const auto claimRankRewards = [this] { ScorerankCGMessage::CG_FETCH_ALL_RANK_AWARD(rankID_); };
 
     setActualSize(Theme::screen.width, Theme::screen.height);
     add(Theme::titleBar(tr("rank.rewards"), {this, back}), {.frame = Theme::topTitleArea});
-    standing_ = add<Standing>({.name = "standing", .frame = {Theme::gap, 100}});
+    standing = add<Standing>({.name = "standing", .frame = {Theme::gap, 100}});
     rewardtypebt = add(Theme::strip(), {.name = "rewardtypebt", .frame = {Theme::gap, 178}});
     add(Theme::panel(Theme::Panel::Glass), {.frame = FOOTER});
     rewardstack = add<ViewStack>({.name = "rewardstack"});
@@ -53,7 +53,7 @@ void RankRewardListPanel::createChildren() {
 
     paimingreward = rewardstack->add<Group>({.name = "paimingreward"});
     paihanggroup = paimingreward->add<AdvanceScroller>({.frame = LIST})->add(Theme::list(), {.name = "paihanggroup"});
-    date_ = paimingreward->add(Theme::label(), {.name = "date", .frame = FOOTER_TEXT});
+    dateLabel = paimingreward->add(Theme::label(), {.name = "date", .frame = FOOTER_TEXT});
     getpaiming = paimingreward->add(Theme::button(tr("rank.claimPlace"), {this, claimRankRewards}, Theme::Tint::Brass),
                                     {.name = "getpaiming", .frame = FOOTER_BUTTON});
 
@@ -83,11 +83,11 @@ void RankRewardListPanel::onTabChosen() {
     switch (rewardtypebt->selectedItem().as<int>()) {
     case SCORE_REWARDS:
         rewardstack->setSelectedChild(jifenreward);
-        ScorerankCGMessage::CG_OPEN_SCORE_REWARD(rankID);
+        ScorerankCGMessage::CG_OPEN_SCORE_REWARD(rankID_);
         break;
     case RANK_REWARDS:
         rewardstack->setSelectedChild(paimingreward);
-        ScorerankCGMessage::CG_OPEN_RANK_REWARD(rankID);
+        ScorerankCGMessage::CG_OPEN_RANK_REWARD(rankID_);
         break;
     }
 }
@@ -103,8 +103,8 @@ void RankRewardListPanel::handleResponder(const Notice& notice) {
 
 void RankRewardListPanel::showScoreRewards(int id, int score, int place, int canClaimAll,
                                            const List<ScoreRewardCell>& rewards) {
-    rankID = id;
-    standing_->show(score, place);
+    rankID_ = id;
+    standing->show(score, place);
     getalljifen->setEnabled(canClaimAll != 0);
     List<ScoreReward> jifenlist;
     for (const Shared<ScoreRewardCell>& reward : rewards)
@@ -114,10 +114,10 @@ void RankRewardListPanel::showScoreRewards(int id, int score, int place, int can
 
 void RankRewardListPanel::showRankRewards(int id, int score, int place, int canClaim, Long date,
                                           const List<RankRewardCell>& rewards) {
-    rankID = id;
-    standing_->show(score, place);
+    rankID_ = id;
+    standing->show(score, place);
     getpaiming->setEnabled(canClaim != 0);
-    date_->setText(dateText(date));
+    dateLabel->setText(dateText(date));
     paihanggroup->setItems(rewards);
 }
 

@@ -31,17 +31,17 @@ private:
     void showRankRewards(int id, int score, int place, int canClaim, Long date, const List<RankRewardCell>& rewards);
 
     DataGroup* rewardtypebt = nullptr;
-    Standing* standing_ = nullptr;
+    Standing* standing = nullptr;
     ViewStack* rewardstack = nullptr;
     Group* jifenreward = nullptr;
     DataGroup* jifengroup = nullptr;
     Button* getalljifen = nullptr;
     Group* paimingreward = nullptr;
     DataGroup* paihanggroup = nullptr;
-    Label* date_ = nullptr;
+    Label* dateLabel = nullptr;
     Button* getpaiming = nullptr;
     ResponderMediator mediator_;
-    int rankID = 0;
+    int rankID_ = 0;
 };
 
 } // namespace brisko

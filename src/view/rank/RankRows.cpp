@@ -38,7 +38,7 @@ void ranktypeItemRender::draw(const ScoreRankInfo& board) {
 
 void RanklistItemRender::createChildren() {
     add(Theme::panel(Theme::Panel::Row), {.frame = {0, 0, Theme::rowWidth, 72}});
-    medal_ = add(Theme::picture(), {.name = "medal", .frame = {14, 2}});
+    medal = add(Theme::picture(), {.name = "medal", .frame = {14, 2}});
     mingci = add(Theme::label({}, Theme::heading.centered()), {.name = "mingci", .frame = {14, 19, 104}});
     mingcheng = add(Theme::label({}, Theme::body.sized(26)), {.name = "mingcheng", .frame = {140, 19, 280}});
     jifen = add(Theme::label({}, Theme::figure.sized(26).rightAligned()), {.name = "jifen", .frame = {420, 19, 180}});
@@ -46,7 +46,7 @@ void RanklistItemRender::createChildren() {
 
 void RanklistItemRender::draw(const RankCell& cell) {
     const bool honoured = cell.rankOrder >= 1 && cell.rankOrder <= MEDALS;
-    medal_->setSource(honoured ? QString("Art('rankAssets/medal%1.png')").arg(cell.rankOrder) : QString());
+    medal->setSource(honoured ? QString("Art('rankAssets/medal%1.png')").arg(cell.rankOrder) : QString());
     mingci->setText(QString::number(cell.rankOrder));
     mingcheng->setText(cell.rankRoleName);
     jifen->setText(QString::number(cell.rankScore));

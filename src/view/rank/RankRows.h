@@ -23,7 +23,7 @@ class RanklistItemRender : public Row<RankCell> {
     void createChildren() override;
     void draw(const RankCell& cell) override;
 
-    BitmapImage* medal_ = nullptr;
+    BitmapImage* medal = nullptr;
     Label* mingci = nullptr;
     Label* mingcheng = nullptr;
     Label* jifen = nullptr;

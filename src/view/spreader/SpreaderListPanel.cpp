@@ -51,12 +51,12 @@ void SpreaderListPanel::createChildren() {
     popularizeListDataGroup = add<AdvanceScroller>({.name = "allScroller", .frame = SpreaderLayout::page})
                                   ->add(Theme::list(), {.name = "popularizeListDataGroup"})
                                   ->rows<SpreaderRankItemRender>();
-    nobody_ = add<Placard>({.name = "nobody", .frame = {70, 310}, .visible = false}, "horn", tr("spreader.nobody"));
+    nobody = add<Placard>({.name = "nobody", .frame = {70, 310}, .visible = false}, "horn", tr("spreader.nobody"));
 }
 
 void SpreaderListPanel::updataSpreadList(const List<SpreadUserData>& players) {
     popularizeListDataGroup->setItems(players);
-    nobody_->setVisible(players.empty());
+    nobody->setVisible(players.empty());
 }
 
 } // namespace brisko

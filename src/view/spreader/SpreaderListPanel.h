@@ -17,7 +17,7 @@ private:
     void createChildren() override;
 
     DataGroup* popularizeListDataGroup = nullptr;
-    Placard* nobody_ = nullptr;
+    Placard* nobody = nullptr;
 };
 
 } // namespace brisko

@@ -47,7 +47,7 @@ void AuthWebControl::sendBingding(const WeiboData& service) {
         {screen->localToGlobal(VIEW_PORT.topLeft()), screen->localToGlobal(VIEW_PORT.bottomRight())});
     m_webView->setOnStage(true);
     screen->addEventListener(Event::REMOVED_FROM_STAGE, this, &AuthWebControl::close);
-    m_weiboData = service;
+    weiboData_ = service;
     m_webView->loadURL(service.weiboUrl);
 }
 
@@ -57,7 +57,7 @@ void AuthWebControl::onLocationChange(const LocationChangeEvent& event) {
         return;
     const QStringList segments = event.data.split('?');
     if (const QString query = segments.value(1); query.startsWith("code=")) {
-        m_appcode = query;
+        appcode_ = query;
         sendCode();
         close();
     } else if (std::ranges::any_of(segments, reportsError)) {
@@ -66,8 +66,8 @@ void AuthWebControl::onLocationChange(const LocationChangeEvent& event) {
 }
 
 void AuthWebControl::sendCode() {
-    const QJsonObject source{{"code", m_appcode}, {"redirect_URI", Global::g_CALLBACK_URL}};
-    WeiboCGMessage::CG_WEIBO_BIND(weiboRequest(ConstConfig::WEIBO_AUTH_CODE, m_weiboData.appName, source));
+    const QJsonObject source{{"code", appcode_}, {"redirect_URI", Global::g_CALLBACK_URL}};
+    WeiboCGMessage::CG_WEIBO_BIND(weiboRequest(ConstConfig::WEIBO_AUTH_CODE, weiboData_.appName, source));
 }
 
 } // namespace brisko

@@ -25,8 +25,8 @@ private:
     void sendCode();
 
     /// The callback's whole query, such as "code=X&state=Y": the server takes it apart.
-    QString m_appcode;
-    WeiboData m_weiboData;
+    QString appcode_;
+    WeiboData weiboData_;
 };
 
 } // namespace brisko

@@ -15,31 +15,30 @@ void ShareWeiItem::createChildren() {
     constexpr Box bindFrame{20, 82, 200, 57};
     const Theme::OnTap onBind{this, &ShareWeiItem::bind};
 
-    nameLabel_ = add(Theme::label({}, Theme::heading.sized(30)), {.name = "name", .frame = {80, 20, 180}});
-    shareLabel_ = add(Theme::label({}, Theme::body.sized(30).centered()), {.name = "shares", .frame = {260, 20, 216}});
-    stateLabel_ =
+    nameLabel = add(Theme::label({}, Theme::heading.sized(30)), {.name = "name", .frame = {80, 20, 180}});
+    shareLabel = add(Theme::label({}, Theme::body.sized(30).centered()), {.name = "shares", .frame = {260, 20, 216}});
+    stateLabel =
         add(Theme::label({}, Theme::heading.sized(30).rightAligned()), {.name = "state", .frame = {476, 20, 122}});
-    bindButton_ =
-        add(Theme::button(tr("weibo.bind"), onBind, Theme::Tint::Brass), {.name = "bind", .frame = bindFrame});
-    changeBindButton_ = add(Theme::button(tr("weibo.changeBind"), onBind), {.name = "changeBind", .frame = bindFrame});
-    shareButton_ = add(Theme::button(tr("weibo.share"), {this, &ShareWeiItem::share}),
-                       {.name = "share", .frame = {230, 82, 200, 57}});
-    rewardButton_ = add(Theme::pictureButton(QString("Art('commonAssets/领奖.png')"), {this, &ShareWeiItem::claim}),
-                        {.name = "reward", .frame = {440, 82}});
+    bindButton = add(Theme::button(tr("weibo.bind"), onBind, Theme::Tint::Brass), {.name = "bind", .frame = bindFrame});
+    changeBindButton = add(Theme::button(tr("weibo.changeBind"), onBind), {.name = "changeBind", .frame = bindFrame});
+    shareButton = add(Theme::button(tr("weibo.share"), {this, &ShareWeiItem::share}),
+                      {.name = "share", .frame = {230, 82, 200, 57}});
+    rewardButton = add(Theme::pictureButton(QString("Art('commonAssets/领奖.png')"), {this, &ShareWeiItem::claim}),
+                       {.name = "reward", .frame = {440, 82}});
 }
 
 void ShareWeiItem::updateData() {
     const WeiboInfoData& info = *weiBoInfoData;
     const bool bound = info.bindFlag != 0;
-    nameLabel_->setText(info.name);
-    shareLabel_->setText(tr("weibo.shareLabel", info.weiboTimes));
-    shareLabel_->setVisible(bound);
-    stateLabel_->setText(bound ? tr("weibo.binding") : tr("weibo.unBinding"));
-    stateLabel_->setColor(bound ? Theme::green : Theme::mist);
-    bindButton_->setVisible(!bound);
-    changeBindButton_->setVisible(bound);
-    shareButton_->setEnabled(bound);
-    rewardButton_->setEnabled(bound && info.rewardTimes != 0);
+    nameLabel->setText(info.name);
+    shareLabel->setText(tr("weibo.shareLabel", info.weiboTimes));
+    shareLabel->setVisible(bound);
+    stateLabel->setText(bound ? tr("weibo.binding") : tr("weibo.unBinding"));
+    stateLabel->setColor(bound ? Theme::green : Theme::mist);
+    bindButton->setVisible(!bound);
+    changeBindButton->setVisible(bound);
+    shareButton->setEnabled(bound);
+    rewardButton->setEnabled(bound && info.rewardTimes != 0);
 }
 
 void ShareWeiItem::bind() {

@@ -27,13 +27,13 @@ private:
     void share();
     void claim();
 
-    Label* nameLabel_ = nullptr;
-    Label* shareLabel_ = nullptr;
-    Label* stateLabel_ = nullptr;
-    Button* bindButton_ = nullptr;
-    Button* changeBindButton_ = nullptr;
-    Button* shareButton_ = nullptr;
-    Button* rewardButton_ = nullptr;
+    Label* nameLabel = nullptr;
+    Label* shareLabel = nullptr;
+    Label* stateLabel = nullptr;
+    Button* bindButton = nullptr;
+    Button* changeBindButton = nullptr;
+    Button* shareButton = nullptr;
+    Button* rewardButton = nullptr;
 };
 
 } // namespace brisko

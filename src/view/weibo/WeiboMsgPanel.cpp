@@ -27,9 +27,9 @@ void WeiboMsgPanel::createChildren() {
     m_weiboText = frame->add<DraftArea>({.name = "m_weiboText", .frame = field});
     m_weiboText->addEventListener(DraftArea::ERASED, this, &WeiboMsgPanel::startCounting);
     auto* buttons = frame->add<HGroup>({.frame = {0, 496, 580}}, 40, HAlign::Center);
-    m_sendBtn = buttons->add(Theme::button(tr("weibo.send"), {this, &WeiboMsgPanel::send}, Theme::Tint::Brass),
-                             {.name = "m_sendBtn"});
-    m_CloseBtn = buttons->add(Theme::button(tr("common.cancel"), {this, &WeiboMsgPanel::hide}), {.name = "m_CloseBtn"});
+    buttons->add(Theme::button(tr("weibo.send"), {this, &WeiboMsgPanel::send}, Theme::Tint::Brass),
+                 {.name = "m_sendBtn"});
+    buttons->add(Theme::button(tr("common.cancel"), {this, &WeiboMsgPanel::hide}), {.name = "m_CloseBtn"});
     frame->add(Theme::label(tr("weibo.charactersLeft"), Theme::hint.rightAligned()), {.frame = {280, 456, 180}});
     txtLeavingNum = frame->add(Theme::label(QString::number(SUGGESTED_LENGTH), Theme::figure),
                                {.name = "txtLeavingNum", .frame = {464, 454, 96}});
@@ -45,7 +45,7 @@ void WeiboMsgPanel::handleResponder(const Notice& notice) {
 }
 
 void WeiboMsgPanel::propose(const QString& appName, const QString& text) {
-    m_weiboData.appName = appName;
+    weiboData_.appName = appName;
     if (appName == "sina_weibo")
         weiboName->setSource("Art('commonAssets/新浪微博.png')");
     else if (appName == "qq_weibo")
@@ -63,7 +63,7 @@ void WeiboMsgPanel::count() {
 
 void WeiboMsgPanel::send() {
     const QString request =
-        weiboRequest(ConstConfig::WEIBO_SEND_MSG, m_weiboData.appName, {{"comment", m_weiboText->text()}});
+        weiboRequest(ConstConfig::WEIBO_SEND_MSG, weiboData_.appName, {{"comment", m_weiboText->text()}});
     if (sendOrRefuse(WeiboCGMessage::CG_WEIBO_SEND, request))
         hide();
 }

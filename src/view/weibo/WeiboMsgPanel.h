@@ -8,7 +8,6 @@
 namespace brisko {
 
 class BitmapImage;
-class Button;
 class DraftArea;
 class Label;
 
@@ -29,10 +28,8 @@ private:
     BitmapImage* weiboName = nullptr;
     DraftArea* m_weiboText = nullptr;
     Label* txtLeavingNum = nullptr;
-    Button* m_sendBtn = nullptr;
-    Button* m_CloseBtn = nullptr;
 
-    WeiboData m_weiboData;
+    WeiboData weiboData_;
     ResponderMediator mediator_;
 };
 

@@ -19,9 +19,8 @@ void WeiboRewardPanel::createChildren() {
     const Theme::OnTap close{this, &WeiboRewardPanel::hide};
 
     auto* frame = add(Theme::popUp(tr("weibo.rewardTitle"), {580, 800}, close));
-    bt_Close = frame->closeButton;
-    bt_Close->setName("bt_Close");
-    weiboName = frame->add(Theme::picture("Art('gameAssets/settings/rewardGlory.png')"), {.frame = {20, 72}});
+    frame->closeButton->setName("bt_Close");
+    frame->add(Theme::picture("Art('gameAssets/settings/rewardGlory.png')"), {.frame = {20, 72}});
     card = frame->add<Group>({.name = "card", .frame = {136, 82}});
     picinfo = card->add<CardPicNew>({.name = "picinfo"});
     picinfo->setScale(0.7);
@@ -34,9 +33,9 @@ void WeiboRewardPanel::createChildren() {
     resultInfo =
         frame->add<FormItem>({.name = "resultInfo", .frame = {0, 504}, .horizontalCenter = 0}, tr("weibo.won"));
     resultInfo->setStylekind(Style::SHOW_STYLEKIND_TITLE);
-    description_ = frame->add<DescriptionLines>({.frame = {30, 548}});
-    bt_use = frame->add(Theme::button(tr("weibo.takeReward"), close, Theme::Tint::Brass),
-                        {.name = "bt_use", .frame = {190, 700}});
+    description = frame->add<DescriptionLines>({.frame = {30, 548}});
+    frame->add(Theme::button(tr("weibo.takeReward"), close, Theme::Tint::Brass),
+               {.name = "bt_use", .frame = {190, 700}});
     mediator_.initialized(this);
 }
 
@@ -50,20 +49,20 @@ void WeiboRewardPanel::handleResponder(const Notice& notice) {
 }
 
 void WeiboRewardPanel::showCard(const Shared<CardData>& reward) {
-    cardRewardInfo = reward;
-    picinfo->show(cardRewardInfo);
-    open(card, cardRewardInfo->cardEntityClientInfo->name, cardRewardInfo->cardEntityClientInfo->description);
+    cardRewardInfo_ = reward;
+    picinfo->show(cardRewardInfo_);
+    open(card, cardRewardInfo_->cardEntityClientInfo->name, cardRewardInfo_->cardEntityClientInfo->description);
 }
 
 void WeiboRewardPanel::showItem(const Shared<ItemRewardInfoData>& reward) {
-    itemRewardInfo = reward;
+    itemRewardInfo_ = reward;
     itemType->setSource("Art('cardAssets/原始.png')");
-    bg->setSource(ResourcePath::getBigBagItemPath(itemRewardInfo->largeIcon));
-    open(item, itemRewardInfo->name, itemRewardInfo->description);
+    bg->setSource(ResourcePath::getBigBagItemPath(itemRewardInfo_->largeIcon));
+    open(item, itemRewardInfo_->name, itemRewardInfo_->description);
 }
 
-void WeiboRewardPanel::open(const Group* part, const QString& name, const QString& description) {
-    description_->show(description);
+void WeiboRewardPanel::open(const Group* part, const QString& name, const QString& text) {
+    description->show(text);
     resultInfo->setValue(escapeMarkup(name));
     itemName->setText(name);
     card->setVisible(part == card);

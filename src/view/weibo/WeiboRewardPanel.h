@@ -8,9 +8,7 @@
 namespace brisko {
 
 class BitmapImage;
-class Button;
 class CardPicNew;
-class CloseButton;
 class DescriptionLines;
 class DownloadImage;
 class FormItem;
@@ -26,7 +24,7 @@ private:
     void createChildren() override;
     void showCard(const Shared<CardData>& reward);
     void showItem(const Shared<ItemRewardInfoData>& reward);
-    void open(const Group* part, const QString& name, const QString& description);
+    void open(const Group* part, const QString& name, const QString& text);
     void hide() { setVisible(false); }
 
     Group* card = nullptr;
@@ -36,13 +34,10 @@ private:
     BitmapImage* itemType = nullptr;
     TextArea* itemName = nullptr;
     FormItem* resultInfo = nullptr;
-    DescriptionLines* description_ = nullptr;
-    BitmapImage* weiboName = nullptr;
-    CloseButton* bt_Close = nullptr;
-    Button* bt_use = nullptr;
+    DescriptionLines* description = nullptr;
 
-    Shared<CardData> cardRewardInfo;
-    Shared<ItemRewardInfoData> itemRewardInfo;
+    Shared<CardData> cardRewardInfo_;
+    Shared<ItemRewardInfoData> itemRewardInfo_;
     ResponderMediator mediator_;
 };
 

@@ -11,6 +11,7 @@
 #include "components/figures/PriceTag.h"
 #include "components/text/DescriptionLines.h"
 #include "framework/ui/controls/CheckBox.h"
+#include "framework/ui/controls/Label.h"
 #include "framework/ui/controls/RadioButton.h"
 #include "model/cards/CardHelper.h"
 #include "model/records/ShopRecords.h"
@@ -82,11 +83,22 @@ TEST_F(CardWidgets, AFaceIsRedrawnWholeForEachCard) {
     EXPECT_FALSE(shows("imgNew") || shows("herodetail") || shows("atktext") || shows("vittext") || shows("starLine"));
 }
 
+TEST_F(CardWidgets, AShrunkFaceKeepsItsLetteringReadable) {
+    constexpr double scale = 0.64;
+    const auto face = bench->add<CardPicNew>({.frame = {100, 100}});
+    face->shrinkTo(scale);
+    face->show(card({.modelId = 1004, .level = 12}));
+    wait();
+    for (const char* text : {"cardname", "skilldesc", "cardlv", "atktext", "deftext", "vittext"})
+        EXPECT_GE(find<Label>(text).fontSize() * scale, Theme::hint.size) << text;
+    EXPECT_EQ(textOf("skilldesc"), "造成180%的伤害");
+}
+
 TEST_F(CardWidgets, EveryQualityHasItsFrame) {
     int slot = 0;
     for (const int model : {1001, 1105, 1011, 1007, 1016, 2204}) {
         const auto face = bench->add<CardPicNew>({.frame = {14.0 + slot % 2 * 320, 40.0 + slot / 2 % 2 * 430}});
-        face->setScale(2 / 3.0);
+        face->shrinkTo(2 / 3.0);
         face->show(card({.modelId = model, .level = 20, .exp = 900, .growth = 1}));
         if (++slot % 4 == 0 || model == 2204) {
             wait();

@@ -316,7 +316,7 @@ TEST_F(Evolution, AnEarlyCloseCancelsTheRemainingSteps) {
 }
 
 TEST_F(Evolution, SaysWhichCardIsMissingAndStartsOverForAnotherMainCard) {
-    openWith({{.modelId = QUEEN}, {.modelId = DECKHAND}, {.modelId = CORAL}});
+    openWith({{.modelId = QUEEN}, {.modelId = DECKHAND}});
     tap("进化");
     shot("evolution-empty");
     tap("secondcardbg");
@@ -324,6 +324,11 @@ TEST_F(Evolution, SaysWhichCardIsMissingAndStartsOverForAnotherMainCard) {
     chooseFirstCard("maincardbg");
     tap("helpcardbg");
     dismissAlert("CardUpgrade.needsecondcard");
+    tap("secondcardbg");
+    EXPECT_TRUE(shows("secondcardbag > empty"));
+    shot("evolution-no-material");
+    tap("back");
+    asPlayer([](Call& call) { call.state<sandbox::Cards>().owned.push_back({.id = id(3), .modelId = CORAL}); });
 
     chooseCoral();
     tap("maincardpic");

@@ -57,7 +57,14 @@ protected:
     void expectStep(const QString& words) {
         wait(2500);
         EXPECT_TRUE(textOf("_txtGuideText").contains(words)) << textOf("_txtGuideText").toStdString();
+        const Box bar = Theme::bottomBarArea;
+        EXPECT_FALSE(skipBounds().intersects({bar.x, bar.y, bar.width, bar.height})) << words.toStdString();
         shot(QString("guide-%1-%2").arg(screenSize.height()).arg(words));
+    }
+
+    /// Empty while the skip button is not offered.
+    static QRectF skipBounds() {
+        return shows("_btnSkip") ? find("_btnSkip").getBounds(&find("GameworldScene")) : QRectF();
     }
 
     void readOn(const QString& words) {
@@ -81,6 +88,7 @@ protected:
     void obey(const QString& words, const QString& control) {
         expectStep(words);
         const QRectF hole = holeOf(words).adjusted(0.5, 0.5, -0.5, -0.5);
+        EXPECT_FALSE(skipBounds().intersects(hole)) << words.toStdString();
         for (const QPointF corner : {hole.topLeft(), hole.topRight(), hole.bottomLeft(), hole.bottomRight()}) {
             const DisplayObject* target = HitTest::targetAt(find("GameworldScene").localToGlobal(corner));
             EXPECT_TRUE(find<Sprite>(control).contains(target))

@@ -28,6 +28,16 @@ constexpr double LONE_COLUMN = 1.15;
 /// The skill's text grows upwards from the bottom of this box.
 constexpr Box SKILL{72, 349, 296, 102};
 
+constexpr Theme::TextStyle NAME_STYLE = Theme::title.colored(Theme::white);
+constexpr Theme::TextStyle SKILL_STYLE = Theme::body.withOutline().centered().withMarkup();
+constexpr Theme::TextStyle LEVEL_STYLE = Theme::figure.sized(26);
+constexpr Theme::TextStyle STAT_STYLE = Theme::heading;
+
+/// The style, large enough to be read at that scale.
+Theme::TextStyle readableAt(double scale, const Theme::TextStyle& style) {
+    return style.sized(std::max(style.size, static_cast<int>(std::ceil(Theme::hint.size / scale))));
+}
+
 QString badgeOf(int quality) {
     switch (quality) {
     case QualityType::QUALITY_EPIC: return "Art('cardAssets/无双小图标.png')";
@@ -44,8 +54,7 @@ void CardPic::createChildren() {
     largeIcon_ = group_->add<DownloadImage>({.name = "largeIcon", .frame = {10, 10, 420, 540}});
     largeIcon_->setDefaultSource("Art('cardAssets/blank.png')");
     bg_ = group_->add(Theme::picture(), {.name = "bg"});
-    cardname_ =
-        group_->add(Theme::label({}, Theme::title.colored(Theme::white)), {.name = "cardname", .frame = {80, 10, 280}});
+    cardname_ = group_->add(Theme::label({}, NAME_STYLE), {.name = "cardname", .frame = {80, 10, 280}});
     qualitystar_ = group_->add<VGroup>({.name = "qualitystar", .frame = {23, 92}}, 0);
     CardArt::addPips(*qualitystar_, "Art('cardAssets/star.png')", QualityType::QUALITY_LEGENDARY);
 
@@ -54,14 +63,14 @@ void CardPic::createChildren() {
     godIcon_ = herodetail_->add(Theme::picture(), {.name = "godIcon", .frame = {370, 60}});
     attributeIcon_ = herodetail_->add(Theme::picture(), {.name = "attributeIcon", .frame = {360, 0}});
     skillBG_ = herodetail_->add(Theme::picture("Art('cardAssets/skill.png')"), {.name = "skillBG", .frame = {50, 0}});
-    skilldesc_ = herodetail_->add(Theme::paragraph({}, Theme::body.withOutline().centered().withMarkup()),
-                                  {.name = "skilldesc", .frame = {SKILL.x, 0, SKILL.width}});
+    skilldesc_ =
+        herodetail_->add(Theme::paragraph({}, SKILL_STYLE), {.name = "skilldesc", .frame = {SKILL.x, 0, SKILL.width}});
     skilldesc_->setMaxHeight(SKILL.height);
 
     equipdetail_ = group_->add<Group>({.name = "equipdetail"});
     equipIcon_ = equipdetail_->add(Theme::picture(), {.name = "equipIcon", .frame = {0, 0}});
 
-    cardlv_ = group_->add(Theme::label({}, Theme::figure.sized(26)), {.name = "cardlv", .frame = {28, 454, 104}});
+    cardlv_ = group_->add(Theme::label({}, LEVEL_STYLE), {.name = "cardlv", .frame = {28, 454, 104}});
     const auto bar = group_->add<Group>({.frame = BAR});
     bar->setClipRect(QRectF(0, 0, BAR.width, BAR.height));
     barbg_ = bar->add(Theme::picture("Art('cardAssets/barbg.png')"), {.name = "barbg", .frame = {0, 0, BAR.width}});
@@ -69,11 +78,21 @@ void CardPic::createChildren() {
 
     const auto stat = [this](Theme::Icon icon, const char* iconName, const char* textName) {
         return Stat{group_->add(Theme::icon(icon), {.name = iconName, .frame = {0, 497}}),
-                    group_->add(Theme::label({}, Theme::heading), {.name = textName, .frame = {0, 496, 94}})};
+                    group_->add(Theme::label({}, STAT_STYLE), {.name = textName, .frame = {0, 496, 94}})};
     };
     stats_ = {stat(Theme::Icon::Attack, "atkicon", "atktext"), stat(Theme::Icon::Armor, "deficon", "deftext"),
               stat(Theme::Icon::Health, "viticon", "vittext")};
     imgNew_ = group_->add(Theme::picture("Art('cardAssets/new.png')"), {.name = "imgNew", .frame = {322, 296}});
+}
+
+void CardPic::shrinkTo(double scale) {
+    setScale(scale);
+    Theme::apply(readableAt(scale, NAME_STYLE), *cardname_);
+    Theme::apply(readableAt(scale, SKILL_STYLE), *skilldesc_);
+    Theme::apply(readableAt(scale, LEVEL_STYLE), *cardlv_);
+    for (const Stat& stat : stats_)
+        Theme::apply(readableAt(scale, STAT_STYLE), *stat.text);
+    showSkill(skilldesc_->text());
 }
 
 void CardPic::Stat::show(int value, double column) const {

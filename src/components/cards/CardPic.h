@@ -12,7 +12,7 @@ class Label;
 class StarLine;
 
 /// The face of one card: its art in the frame of its quality, its level and its figures. It only draws what it is
-/// given. Scale it to fit; its text stays readable down to about two thirds.
+/// given. Shrink it to fit with `shrinkTo`, which keeps its text readable.
 class CardPic : public Group {
 public:
     static constexpr double WIDTH = 440;
@@ -24,6 +24,8 @@ public:
     virtual void show(const Shared<CardData>& card, int newFlag = 0);
     void clear();
     void hide() { setVisible(false); }
+    /// Scales the face, and enlarges its lettering as far as it takes to stay readable on the screen.
+    void shrinkTo(double scale);
 
     void tweenBarCurrentTo100();
     void tweenBar0ToCurrent() { tweenBarCurrentToNew(0); }

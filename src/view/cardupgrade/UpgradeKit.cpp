@@ -12,7 +12,7 @@ Ref<BitmapImage> picture(const QString& name) {
 
 Ref<CardPicNew> face(const Theme::OnTap& onTap) {
     const auto card = make<CardPicNew>();
-    card->setScale(SLOT_WIDTH / CardPic::WIDTH);
+    card->shrinkTo(SLOT_WIDTH / CardPic::WIDTH);
     return onTap ? tappable(card, onTap) : card;
 }
 

@@ -15,6 +15,10 @@ namespace brisko {
 namespace {
 
 constexpr QSizeF SKIP_SIZE{132, Theme::minTapSize};
+/// The skip button sits on the speech bubble's top edge, across from the guide's name, because a step places the
+/// bubble clear of what it points at. Without the bubble it waits in the top right corner, clear of the bottom bar.
+constexpr QPointF SKIP_ON_BUBBLE{266, -16};
+constexpr QPointF SKIP_ALONE{492, 52};
 
 /// A link on a plate, all of which takes the tap.
 Ref<LinkButton> skipButton() {
@@ -41,7 +45,7 @@ void GuideMask::createChildren() {
     imgTextBG =
         grpText->add(Theme::picture("Art('gameAssets/guide/bubble.png')"), {.name = "_imgTextBG", .frame = {-28, -24}});
     txtGuideText = grpText->add<TextArea>({.name = "_txtGuideText", .frame = {20, 30, 384, 140}});
-    btnSkip = add(skipButton(), {.name = "_btnSkip", .frame = {496, 894}, .visible = false});
+    btnSkip = add(skipButton(), {.name = "_btnSkip", .frame = {SKIP_ALONE.x(), SKIP_ALONE.y()}, .visible = false});
 
     Theme::apply(Theme::ink.sized(26), *txtGuideText);
     txtGuideText->setEditable(false);
@@ -93,6 +97,16 @@ void GuideMask::setVisible(bool visible) {
 void GuideMask::showGuideText(const QString& text, int x, int y) {
     txtGuideText->setText(text);
     grpText->move(x, y);
+    placeSkip();
+}
+
+void GuideMask::OnCtrlGuidePanel(bool show) {
+    grpText->setVisible(show);
+    placeSkip();
+}
+
+void GuideMask::placeSkip() {
+    btnSkip->setPosition(grpText->visible() ? grpText->position() + SKIP_ON_BUBBLE : SKIP_ALONE);
 }
 
 DisplayObject** GuideMask::arrowSlot(int n) {

@@ -22,7 +22,7 @@ public:
     /// Does not show the text box.
     void showGuideText(const QString& text, int x, int y);
     void hideGuideText() { OnCtrlGuidePanel(false); }
-    void OnCtrlGuidePanel(bool show) { grpText->setVisible(show); }
+    void OnCtrlGuidePanel(bool show);
 
     /// The arrow's tip is at the point. At angle 0 it points down.
     void showArrow(int n, int x, int y, int angle);
@@ -47,6 +47,7 @@ protected:
 private:
     void startGuide(int tourGuide, int guideType, const List<GuideStepInfoData>& steps);
     void skip(MouseEvent& tap);
+    void placeSkip();
     DisplayObject** arrowSlot(int n);
 
     Group* movieStage = nullptr;

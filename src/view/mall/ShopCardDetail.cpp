@@ -15,7 +15,7 @@ constexpr double FACE_SCALE = 0.86;
 
 void ShopCardDetail::addFace(PopUpFrame& window) {
     picinfo = window.add<CardPicNew>({.name = "picinfo", .frame = {(WIDTH - CardPic::WIDTH * FACE_SCALE) / 2, 24}});
-    picinfo->setScale(FACE_SCALE);
+    picinfo->shrinkTo(FACE_SCALE);
 }
 
 void ShopCardDetail::showPreview(int type, int heroAttribute, int equipmentType, const QString& name,

@@ -23,7 +23,7 @@ void WeiboRewardPanel::createChildren() {
     frame->add(Theme::picture("Art('gameAssets/settings/rewardGlory.png')"), {.frame = {20, 72}});
     card = frame->add<Group>({.name = "card", .frame = {136, 82}});
     picinfo = card->add<CardPicNew>({.name = "picinfo"});
-    picinfo->setScale(0.7);
+    picinfo->shrinkTo(0.7);
     item = frame->add<Group>({.name = "item", .frame = {136, 92}});
     bg = item->add<DownloadImage>({.name = "bg", .frame = {7, 7, 294, 378}});
     itemType = item->add(Theme::picture(), {.name = "itemType", .frame = {0, 0, 308, 392}});

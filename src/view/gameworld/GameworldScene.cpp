@@ -113,6 +113,7 @@ BusInterests GameworldScene::listResponderinterests() const {
 
 void GameworldScene::handleResponder(const Notice& notice) {
     notice.on(ApplicationCMD::GC_ENTER_SCENE, startStore);
+    // GC_PRIZE_EXIST is heard, and asks nothing of the game world.
     notice.on(ApplicationCMD::GC_SHOW_CARD_INFO_PANEL, maskCardInfo, &MaskCardInfo::show);
 }
 

@@ -181,7 +181,7 @@ void LeaveWordPanel::avoidKeyboard() {
     for (Button* button : {btnSend1, btnSend2, btnClose2})
         button->setY(top - button->height());
     setInputHeight(INPUT_HEIGHT_OVER_KEYBOARD);
-    Logger::getLogger("LeaveWordPanel").debug(QString("fff:%1, %2").arg(top).arg(btnSend1->y()));
+    Logger::getLogger("LEAVEWORDPANEL").debug(QString("fff:%1, %2").arg(top).arg(btnSend1->y()));
 }
 
 void LeaveWordPanel::takeFullHeight() {

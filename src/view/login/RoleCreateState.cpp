@@ -56,8 +56,8 @@ void RoleCreateState::createChildren() {
     add(Theme::panel(Theme::Panel::Glass), {.frame = {120, 740, 400, 176}});
     const std::array names{"name1", "name2", "name3", "name4"};
     for (std::size_t row = 0; row < names.size(); ++row)
-        tickerRows_[row] = add(Theme::label({}, Theme::body.colored(Theme::brass).centered().withMarkup()),
-                               {.name = names[row], .frame = {130, 754 + 38.0 * row, 380}});
+        tickerRows[row] = add(Theme::label({}, Theme::body.colored(Theme::brass).centered().withMarkup()),
+                              {.name = names[row], .frame = {130, 754 + 38.0 * row, 380}});
     mediator_.initialized(this);
 }
 
@@ -74,7 +74,7 @@ NativeTextInput* RoleCreateState::addInput(const Placement& placement) {
 }
 
 void RoleCreateState::creationCompleteHandler() {
-    timer = Scheduler::callLater(HESITATION, {this, &RoleCreateState::blinkRandomName});
+    timer_ = Scheduler::callLater(HESITATION, {this, &RoleCreateState::blinkRandomName});
     randomName->setHitArea(DICE_TAP_AREA);
     if (Alert::scaleXNumber > 1)
         nameInput->setFontSize(int(INPUT_FONT_SIZE * Alert::scaleXNumber));
@@ -84,11 +84,11 @@ void RoleCreateState::show() {
     nameInput->setVisible(true);
     codeInput->setVisible(asksForReferral());
     PlayerCGMessage::CG_FAKE_LOGIN();
-    if (!timer2) {
-        timer2 = make<Timer>(TICKER_INTERVAL);
-        timer2->addEventListener(Timer::TIMER, this, &RoleCreateState::advanceTicker);
+    if (!timer2_) {
+        timer2_ = make<Timer>(TICKER_INTERVAL);
+        timer2_->addEventListener(Timer::TIMER, this, &RoleCreateState::advanceTicker);
     }
-    timer2->start();
+    timer2_->start();
 }
 
 void RoleCreateState::exit() {
@@ -112,15 +112,15 @@ void RoleCreateState::onKey(const KeyboardEvent& event) {
 }
 
 void RoleCreateState::createRole() {
-    timer.cancel();
+    timer_.cancel();
     const QString name = nameInput->text();
     if (name.isEmpty()) {
         Alert::show(tr("RoleCreateState.roleNotice"));
         return;
     }
     const QString cookie = chx_addAttention->selected() ? LoginManager::getLoginCookie().value_or("") : "";
-    busyca.hide();
-    busyca.show(BUSY_TIME);
+    busyca_.hide();
+    busyca_.show(BUSY_TIME);
     if (asksForReferral())
         PlayerCGMessage::CG_CREATE_ROLE_SPREAD(name, codeInput->text(), cookie);
     else
@@ -133,21 +133,21 @@ void RoleCreateState::showRefusal(const QString& text) {
 }
 
 void RoleCreateState::setPlayerNames(const List<FakeNameTemplateData>& names) {
-    playerNames = names;
-    onceTime = Random::below(int(names.size()) - 1);
+    playerNames_ = names;
+    onceTime_ = Random::below(int(names.size()) - 1);
 }
 
 void RoleCreateState::advanceTicker() {
     // Passing over half of the ticks makes the arrivals look irregular.
     if (Random::next() < 0.5)
         return;
-    for (std::size_t row = 1; row < tickerRows_.size(); ++row)
-        tickerRows_[row - 1]->setText(tickerRows_[row]->text());
-    if (playerNames.empty())
+    for (std::size_t row = 1; row < tickerRows.size(); ++row)
+        tickerRows[row - 1]->setText(tickerRows[row]->text());
+    if (playerNames_.empty())
         return;
-    onceTime %= playerNames.size();
-    tickerRows_.back()->setText(escapeMarkup(playerNames[onceTime++]->roleName) + "     <font color='#FFFFFF'>" +
-                                tr("RoleCreateState.enterGame") + "</font>");
+    onceTime_ %= playerNames_.size();
+    tickerRows.back()->setText(escapeMarkup(playerNames_[onceTime_++]->roleName) + "     <font color='#FFFFFF'>" +
+                               tr("RoleCreateState.enterGame") + "</font>");
 }
 
 void RoleCreateState::blinkRandomName() {

@@ -44,17 +44,17 @@ private:
     Button* randomName = nullptr;
     CheckBox* chx_addAttention = nullptr;
     Label* failText = nullptr;
-    std::array<Label*, 4> tickerRows_{};
+    std::array<Label*, 4> tickerRows{};
 
-    List<FakeNameTemplateData> playerNames;
+    List<FakeNameTemplateData> playerNames_;
     /// The next of those names to show.
-    std::size_t onceTime = 0;
+    std::size_t onceTime_ = 0;
     /// Starts the blinking of the dice.
-    DelayedCall timer;
+    DelayedCall timer_;
     /// Moves the ticker.
-    Ref<Timer> timer2;
+    Ref<Timer> timer2_;
     Ref<Timer> blinker_;
-    TimedBusyPopUp busyca;
+    TimedBusyPopUp busyca_;
     ResponderMediator mediator_;
 };
 

@@ -110,7 +110,7 @@ void GuideMask::placeSkip() {
 }
 
 DisplayObject** GuideMask::arrowSlot(int n) {
-    return n >= 1 && n <= ARROW_COUNT ? &arrows_[std::size_t(n - 1)] : nullptr;
+    return n >= 1 && n <= ARROW_COUNT ? &arrows[std::size_t(n - 1)] : nullptr;
 }
 
 void GuideMask::showArrow(int n, int x, int y, int angle) {

@@ -56,7 +56,7 @@ private:
     BitmapImage* imgTourGuideHead = nullptr;
     TextArea* txtGuideText = nullptr;
     LinkButton* btnSkip = nullptr;
-    std::array<DisplayObject*, ARROW_COUNT> arrows_{};
+    std::array<DisplayObject*, ARROW_COUNT> arrows{};
     ResponderMediator mediator_;
 };
 

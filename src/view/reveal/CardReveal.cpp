@@ -69,8 +69,8 @@ void CardReveal::showOverlay() {
 }
 
 void CardReveal::setCardInfoList(const List<CardData>& cards) {
-    cardInfoList = cards;
-    tag = 0;
+    cardInfoList_ = cards;
+    tag_ = 0;
     if (cards.empty())
         close();
     else
@@ -78,7 +78,7 @@ void CardReveal::setCardInfoList(const List<CardData>& cards) {
 }
 
 void CardReveal::clear() {
-    showBoxTimeId.cancel();
+    showBoxTimeId_.cancel();
     for (Component* part : std::initializer_list<Component*>{rays, cardrotation, cardinfo, getcard, mask1}) {
         Tween::killTweensOf(part);
         part->setVisible(false);
@@ -87,11 +87,11 @@ void CardReveal::clear() {
 }
 
 void CardReveal::after(Milliseconds delay, const Callback<>& step) {
-    showBoxTimeId = Scheduler::callLater(delay, step);
+    showBoxTimeId_ = Scheduler::callLater(delay, step);
 }
 
 void CardReveal::putCardOnFace() {
-    cardinfo->show(cardInfoList[tag], 0);
+    cardinfo->show(cardInfoList_[tag_], 0);
 }
 
 void CardReveal::cardRise() {
@@ -105,10 +105,10 @@ void CardReveal::cardRiseOver() {
 }
 
 void CardReveal::shine() {
-    if (tag >= cardInfoList.size())
+    if (tag_ >= cardInfoList_.size())
         return;
     rays->getChildAt(0)->setColorTransform(
-        tinted(QualityType::getColor(cardInfoList[tag]->cardEntityClientInfo->quality)));
+        tinted(QualityType::getColor(cardInfoList_[tag_]->cardEntityClientInfo->quality)));
     rays->setVisible(true);
     rays->setScale(1);
     Tween::killTweensOf(rays);
@@ -141,9 +141,9 @@ void CardReveal::awaitTap() {
 }
 
 void CardReveal::mask1_clickHandler() {
-    if (tag + 1 >= cardInfoList.size())
+    if (tag_ + 1 >= cardInfoList_.size())
         return close();
-    ++tag;
+    ++tag_;
     putCardOnFace();
     showNext();
 }
@@ -151,7 +151,7 @@ void CardReveal::mask1_clickHandler() {
 void CardReveal::close() {
     clear();
     AppLoader::getInstance().closeReveal(parent());
-    onClosed(std::exchange(cardInfoList, {}));
+    onClosed(std::exchange(cardInfoList_, {}));
 }
 
 } // namespace brisko

@@ -30,7 +30,7 @@ protected:
     virtual void open() = 0;
     /// The flip has ended and the face is shown. Leads up to awaitTap().
     virtual void announce() = 0;
-    /// `tag` has moved on.
+    /// `tag_` has moved on.
     virtual void showNext() = 0;
 
     void createChildren() override;
@@ -48,9 +48,9 @@ protected:
     void awaitTap();
     void close();
 
-    List<CardData> cardInfoList;
+    List<CardData> cardInfoList_;
     /// The card on the face.
-    std::size_t tag = 0;
+    std::size_t tag_ = 0;
     Group* getcard = nullptr;
 
 private:
@@ -67,7 +67,7 @@ private:
     Component* sparks = nullptr;
     Button* touchclose = nullptr;
     Component* mask1 = nullptr;
-    DelayedCall showBoxTimeId;
+    DelayedCall showBoxTimeId_;
 };
 
 } // namespace brisko

@@ -39,8 +39,8 @@ void GiveCardAni2::showNext() {
 }
 
 void GiveCardAni2::showProgress() {
-    if (cardInfoList.size() > 1)
-        progress->setText(tr("CardReveal.progress", int(tag) + 1, int(cardInfoList.size())));
+    if (cardInfoList_.size() > 1)
+        progress->setText(tr("CardReveal.progress", int(tag_) + 1, int(cardInfoList_.size())));
 }
 
 } // namespace brisko

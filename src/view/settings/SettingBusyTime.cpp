@@ -33,13 +33,13 @@ void SettingBusyTime::createChildren() {
     frame->add(Theme::paragraph(tr("SettingLayer.pushHint"), Theme::hint.centered()), {.frame = {30, 458, 500}});
     openButton = frame->add(Theme::button({}, {this, &SettingBusyTime::toggle}, Theme::Tint::Brass),
                             {.name = "openButton", .frame = {180, 534}});
-    update(pushSwitch, startTime, endTime);
+    update(pushSwitch_, startTime_, endTime_);
 }
 
 /// As on a drum, the upper arrow leads to the earlier hour.
 Button* SettingBusyTime::addArrow(Group& parent, const char* name, QPointF at, int startStep, int endStep) {
     const auto arrow = startStep + endStep < 0 ? Theme::Arrow::Up : Theme::Arrow::Down;
-    const auto step = [=, this] { setHours(startTime + startStep, endTime + endStep); };
+    const auto step = [=, this] { setHours(startTime_ + startStep, endTime_ + endStep); };
     return parent.add(Theme::arrowButton(arrow, {this, step}), {.name = name, .frame = {at.x(), at.y()}});
 }
 
@@ -48,23 +48,23 @@ QString SettingBusyTime::windowText(int start, int end) {
 }
 
 void SettingBusyTime::update(int enabled, int start, int end) {
-    pushSwitch = enabled;
+    pushSwitch_ = enabled;
     setHours(start, end);
-    openButton->setLabel(pushSwitch == 0 ? tr("SettingLayer.isclose") : tr("SettingLayer.isopen"));
+    openButton->setLabel(pushSwitch_ == 0 ? tr("SettingLayer.isclose") : tr("SettingLayer.isopen"));
 }
 
 void SettingBusyTime::setHours(int start, int end) {
     if (start < 0 || start >= end || end > HOURS_PER_DAY)
         return;
-    startTime = start;
-    endTime = end;
+    startTime_ = start;
+    endTime_ = end;
     startTimeLabel->setText(hourText(start));
     endTimeLabel->setText(hourText(end));
     busyTime->setText(windowText(start, end));
 }
 
 void SettingBusyTime::toggle() {
-    PlayerCGMessage::CG_PUSH_NOTITFICATION_SETTING(pushSwitch == 0 ? 1 : 0, startTime, endTime);
+    PlayerCGMessage::CG_PUSH_NOTITFICATION_SETTING(pushSwitch_ == 0 ? 1 : 0, startTime_, endTime_);
 }
 
 } // namespace brisko

@@ -31,11 +31,11 @@ private:
     Label* busyTime = nullptr;
     Button* openButton = nullptr;
 
-    /// Always 0 <= startTime < endTime <= 24.
-    int startTime = 12;
-    int endTime = 13;
+    /// Always 0 <= startTime_ < endTime_ <= 24.
+    int startTime_ = 12;
+    int endTime_ = 13;
     /// As the server last reported it.
-    int pushSwitch = 0;
+    int pushSwitch_ = 0;
 };
 
 } // namespace brisko

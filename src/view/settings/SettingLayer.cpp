@@ -111,15 +111,15 @@ Button* SettingLayer::addSwitch(Group& row, const char* name, Watchable<int>& is
 }
 
 void SettingLayer::creationCompleteHandler() {
-    weburl = PlatFormManager::officeWebUrl;
-    forumurl = PlatFormManager::discussWebUrl;
+    weburl_ = PlatFormManager::officeWebUrl;
+    forumurl_ = PlatFormManager::discussWebUrl;
     PlayerCGMessage::CG_PUSH_NOTITFICATION_SETTING_VIEW();
 }
 
 void SettingLayer::onShow() {
     if (!std::exchange(listCameAhead_, false)) {
-        weiboBtnInfoList = nullptr;
-        weiboList->setDataProvider(weiboBtnInfoList);
+        weiboBtnInfoList_ = nullptr;
+        weiboList->setDataProvider(weiboBtnInfoList_);
     }
     rewardPanel->setVisible(false);
     weiboMsg->setVisible(false);
@@ -153,8 +153,8 @@ void SettingLayer::handleResponder(const Notice& notice) {
 }
 
 void SettingLayer::showServices(const List<WeiboInfoData>& services) {
-    weiboBtnInfoList = make<ArrayList<Shared<WeiboInfoData>>>(services);
-    weiboList->setDataProvider(weiboBtnInfoList);
+    weiboBtnInfoList_ = make<ArrayList<Shared<WeiboInfoData>>>(services);
+    weiboList->setDataProvider(weiboBtnInfoList_);
     listCameAhead_ = ViewManager::getInstance().currentView() != ViewType::SETTING;
     Global::g_SceneManager = this;
 }

@@ -55,16 +55,16 @@ private:
     Button* addSwitch(Group& row, const char* name, Watchable<int>& isOff, bool turnsOff);
 
     void openHours();
-    void openWebSite() { openPage("Art('commonAssets/官网.png')", weburl); }
-    void openForum() { openPage("Art('commonAssets/论坛.png')", forumurl); }
+    void openWebSite() { openPage("Art('commonAssets/官网.png')", weburl_); }
+    void openForum() { openPage("Art('commonAssets/论坛.png')", forumurl_); }
     void openPage(const QString& titlePicture, const QString& address);
 
     void showServices(const List<WeiboInfoData>& services);
     void showPushSetting(int enabled, int start, int end);
 
-    QString weburl;
-    QString forumurl;
-    Ref<ArrayList<Shared<WeiboInfoData>>> weiboBtnInfoList;
+    QString weburl_;
+    QString forumurl_;
+    Ref<ArrayList<Shared<WeiboInfoData>>> weiboBtnInfoList_;
     /// The list is asked for with the switch to this screen, and usually comes before it.
     bool listCameAhead_ = false;
     const Ref<InnerBrowserView> browser = make<InnerBrowserView>();

@@ -30,7 +30,7 @@ TombAlert::Dialog TombAlert::addDialog(const char* name, const char* textName, c
 }
 
 void TombAlert::showpaysure(const Shared<GraveInfo>& grave) {
-    tombinfo = grave;
+    tombinfo_ = grave;
     ask(paysure, tr("TombLayer.paytimestips", grave->name, grave->payPrice));
 }
 
@@ -50,7 +50,7 @@ void TombAlert::ask(const Dialog& dialog, const QString& question) {
 }
 
 void TombAlert::pay() {
-    ExploreCGMessage::CG_EXPLORE_GRAVE_OPEN(tombinfo->id);
+    ExploreCGMessage::CG_EXPLORE_GRAVE_OPEN(tombinfo_->id);
     hide();
 }
 

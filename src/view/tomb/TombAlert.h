@@ -40,7 +40,7 @@ private:
     void goOn();
     void giveUp();
 
-    Shared<GraveInfo> tombinfo;
+    Shared<GraveInfo> tombinfo_;
     Dialog paysure;
     Dialog Tombcontinue;
     Dialog bossfail;

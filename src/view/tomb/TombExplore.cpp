@@ -117,7 +117,7 @@ void TombExplore::handleResponder(const Notice& notice) {
 }
 
 void TombExplore::draw(const Shared<GraveDetailInfoData>& grave) {
-    gravedetail = grave;
+    gravedetail_ = grave;
     tombdesc->setText(grave->desc);
     tombnameTXT->setText(grave->name);
     goldReward->setText(QString::number(grave->goldReward));
@@ -143,55 +143,55 @@ void TombExplore::takeStep() {
     if (spin->isRunning())
         return;
     SoundManager::getInstance().playEffectSound("execute.mp3");
-    ExploreCGMessage::CG_EXPLORE_DO(gravedetail->id);
+    ExploreCGMessage::CG_EXPLORE_DO(gravedetail_->id);
     playSpin();
     explore->setEnabled(false);
 }
 
 void TombExplore::playSpin() {
     const auto stopAnyway = [] { EventBus::dispatch(ApplicationCMD::GC_EXPLORE_EXEC_RESULT, FALLBACK_RESULT); };
-    currentTimerId = Scheduler::callLater(LONGEST_WAIT, {this, stopAnyway});
+    currentTimerId_ = Scheduler::callLater(LONGEST_WAIT, {this, stopAnyway});
     spin->playSpin();
 }
 
 void TombExplore::record(Drop drop, const Amounts& amounts) {
-    dropType = drop;
-    currentexpgold = amounts;
+    dropType_ = drop;
+    currentexpgold_ = amounts;
 }
 
 void TombExplore::recordCard(const Shared<CardData>& card, int exp, int gold) {
     record(Drop::Card, {exp, gold});
-    currentRewardCardInfo = card;
+    currentRewardCardInfo_ = card;
 }
 
 void TombExplore::recordPiece(const Shared<ItemRewardInfoData>& piece, int exp, int gold) {
     record(Drop::Piece, {exp, gold});
-    currentPiece = piece;
+    currentPiece_ = piece;
 }
 
 void TombExplore::recordDefeat() {
-    dropType = Drop::Battle;
-    battlewin.reset();
+    dropType_ = Drop::Battle;
+    battlewin_.reset();
 }
 
 void TombExplore::recordVictory(const QString& graveName, int playerGold, int helpersGold) {
-    dropType = Drop::Battle;
-    battlewin = Victory{graveName, playerGold, helpersGold};
+    dropType_ = Drop::Battle;
+    battlewin_ = Victory{graveName, playerGold, helpersGold};
 }
 
 void TombExplore::recordReport(const QString& report) {
-    dropType = Drop::Battle;
-    battleReport = report;
+    dropType_ = Drop::Battle;
+    battleReport_ = report;
 }
 
 void TombExplore::stopAt(int result) {
-    currentTimerId.cancel();
+    currentTimerId_.cancel();
     spin->setIndex(stopIndexOf(result), {this, &TombExplore::showDrop});
 }
 
 void TombExplore::showDrop() {
-    const Amounts amounts = std::exchange(currentexpgold, {});
-    switch (std::exchange(dropType, Drop::None)) {
+    const Amounts amounts = std::exchange(currentexpgold_, {});
+    switch (std::exchange(dropType_, Drop::None)) {
     case Drop::None: return;
     case Drop::Battle: return showBattle();
     case Drop::RaidBoss: return raidyudi->show(ViewManager::getInstance().currentView());
@@ -203,22 +203,22 @@ void TombExplore::showDrop() {
 }
 
 void TombExplore::showCard() {
-    cardrewardpenal->show(currentRewardCardInfo, CardInfo::REWARD);
+    cardrewardpenal->show(currentRewardCardInfo_, CardInfo::REWARD);
     cardrewardpenal->setVisible(true);
 }
 
 void TombExplore::showPiece() {
-    pieceDetail->setData(createItemReward(*currentPiece));
+    pieceDetail->setData(createItemReward(*currentPiece_));
     pieceFound->setVisible(true);
 }
 
 /// The outcome is put in place now, to be there when the battle returns to the game world.
 void TombExplore::showBattle() {
-    if (battleReport.isEmpty())
+    if (battleReport_.isEmpty())
         return;
-    BattleScene::start(battleReport);
-    if (battlewin)
-        tombwin->showwin(battlewin->graveName, battlewin->playerGold, battlewin->helpersGold);
+    BattleScene::start(battleReport_);
+    if (battlewin_)
+        tombwin->showwin(battlewin_->graveName, battlewin_->playerGold, battlewin_->helpersGold);
     else
         tombalert->showbossfail();
 }

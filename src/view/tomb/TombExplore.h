@@ -69,15 +69,15 @@ private:
     void showPiece();
     void showBattle();
 
-    Shared<GraveDetailInfoData> gravedetail;
-    Drop dropType = Drop::None;
-    Amounts currentexpgold;
-    Shared<CardData> currentRewardCardInfo;
-    Shared<ItemRewardInfoData> currentPiece;
-    QString battleReport;
+    Shared<GraveDetailInfoData> gravedetail_;
+    Drop dropType_ = Drop::None;
+    Amounts currentexpgold_;
+    Shared<CardData> currentRewardCardInfo_;
+    Shared<ItemRewardInfoData> currentPiece_;
+    QString battleReport_;
     /// None after a defeat.
-    std::optional<Victory> battlewin;
-    DelayedCall currentTimerId;
+    std::optional<Victory> battlewin_;
+    DelayedCall currentTimerId_;
 
     Label* tombnameTXT = nullptr;
     Reel* spin = nullptr;

@@ -63,8 +63,8 @@ void TreasureLayer::addCountdown() {
 }
 
 void TreasureLayer::addButtons() {
-    const auto compound = [this] { TreasureCGMessage::CG_TREASURE_COMPOUND(currentTreasureIndex); };
-    const auto complete = [this] { TreasureCGMessage::CG_TREASURE_COMPLETE_COMPOUND(currentTreasureIndex); };
+    const auto compound = [this] { TreasureCGMessage::CG_TREASURE_COMPOUND(currentTreasureIndex_); };
+    const auto complete = [this] { TreasureCGMessage::CG_TREASURE_COMPLETE_COMPOUND(currentTreasureIndex_); };
     const Theme::OnTap avoidWar{this, [] { TreasureCGMessage::CG_AVOID_WAR(); }};
 
     hint = add(Theme::label(tr("Treasure.hint"), Theme::body.withOutline().centered()),
@@ -93,13 +93,13 @@ void TreasureLayer::clear() {
     picdesc->setVisible(false);
     treasureInfo->setVisible(false);
     treasureInfo->clear();
-    inCompound = false;
+    inCompound_ = false;
     maskImage->reset();
 }
 
 void TreasureLayer::refresh() {
     clear();
-    selectTreasure(currentTreasureIndex);
+    selectTreasure(currentTreasureIndex_);
 }
 
 void TreasureLayer::showMask(bool show) {
@@ -107,7 +107,7 @@ void TreasureLayer::showMask(bool show) {
 }
 
 void TreasureLayer::selectTreasure(int index) {
-    currentTreasureIndex = index;
+    currentTreasureIndex_ = index;
     TreasureCGMessage::CG_QUERY_TREASURE_INFO(index);
 }
 
@@ -128,17 +128,17 @@ void TreasureLayer::showTreasure(const Shared<TreasureTemplateClientInfo>& treas
     pieceItemList->setSource(pieces);
     treasureName->setText(treasure->name);
 
-    inCompound = treasure->compoundNeedTime > 0;
+    inCompound_ = treasure->compoundNeedTime > 0;
     compoundTimerLabel->reset();
     compoundTimerLabel->setMs(treasure->compoundNeedTime);
-    if (inCompound)
+    if (inCompound_)
         compoundTimerLabel->start();
 
-    timerGroup->setVisible(inCompound);
-    btnCompleteCompound->setVisible(inCompound);
-    btnCompound->setVisible(!inCompound && hasAll);
-    hint->setVisible(!inCompound && !hasAll);
-    chest->setVisible(!inCompound);
+    timerGroup->setVisible(inCompound_);
+    btnCompleteCompound->setVisible(inCompound_);
+    btnCompound->setVisible(!inCompound_ && hasAll);
+    hint->setVisible(!inCompound_ && !hasAll);
+    chest->setVisible(!inCompound_);
     chest->setSource(hasAll ? "Art('gameAssets/panel/treasure/ready.png')"
                             : "Art('gameAssets/panel/treasure/locked.png')");
 }
@@ -168,7 +168,7 @@ void TreasureLayer::onPieceTapped(TreasureClickEvent& event) {
 }
 
 void TreasureLayer::onCountdownEnd() {
-    if (inCompound)
+    if (inCompound_)
         refresh();
 }
 

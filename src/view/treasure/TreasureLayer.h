@@ -49,8 +49,8 @@ private:
     void onCountdownEnd();
 
     /// The server knows a treasure by its place in the strip.
-    int currentTreasureIndex = 0;
-    bool inCompound = false;
+    int currentTreasureIndex_ = 0;
+    bool inCompound_ = false;
     const Ref<ArrayList<Shared<PieceClientInfoData>>> pieceItemList = make<ArrayList<Shared<PieceClientInfoData>>>();
 
     TreasureListFace* treasureList = nullptr;

@@ -45,7 +45,7 @@ Button* TreasureListFace::addArrow(const Ref<Button>& arrow, const char* name, d
 }
 
 void TreasureListFace::clearselectindexcache() {
-    selectIndexCache = 0;
+    selectIndexCache_ = 0;
     treasureList->setSelectedIndex(0);
     treasureScroller->setHorizontalScrollPosition(0);
     left->setEnabled(false);
@@ -73,7 +73,7 @@ void TreasureListFace::drawName(ButtonItemRender& button) {
     button.setActualSize(NAME_SIZE.width(), NAME_SIZE.height());
     button.setSkinClass("Art('gameAssets/panel/treasure/小按钮.png')");
     button.setSelectedSkinClass("Art('commonAssets/小按钮点击.png')");
-    treasureList->setSelectedIndex(selectIndexCache);
+    treasureList->setSelectedIndex(selectIndexCache_);
 }
 
 void TreasureListFace::onListTapped(MouseEvent& event) {
@@ -81,7 +81,7 @@ void TreasureListFace::onListTapped(MouseEvent& event) {
     if (position < 0)
         return;
     dispatchEvent(ClickTreasureListEvent(position));
-    selectIndexCache = position;
+    selectIndexCache_ = position;
 }
 
 } // namespace brisko

@@ -30,7 +30,7 @@ private:
     void onListTapped(MouseEvent& event);
 
     const Ref<ArrayList<QString>> names_ = make<ArrayList<QString>>();
-    int selectIndexCache = 0;
+    int selectIndexCache_ = 0;
     Button* left = nullptr;
     Button* right = nullptr;
     QuibScroller* treasureScroller = nullptr;

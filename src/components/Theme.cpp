@@ -11,6 +11,7 @@ namespace {
 constexpr double MASK_ALPHA = 0.62;
 constexpr Rgb MASK_COLOR = 0x020A14;
 constexpr int BUTTON_BORDER = 24;
+constexpr int TAB_LABEL_SIZE = 24;
 
 /// A button whose tap area is large enough for a finger.
 class FingerButton : public Button {
@@ -149,6 +150,13 @@ Ref<Button> pictureButton(const Skin& picture, const OnTap& onTap) {
 Ref<Button> arrowButton(Arrow arrow, const OnTap& onTap) {
     static constexpr const char* names[] = {"arrowLeft", "arrowRight", "arrowUp", "arrowDown"};
     return pictureButton(Skin::embedded(names[static_cast<int>(arrow)]), onTap);
+}
+
+void styleTab(Button& tab, double width) {
+    tab.setSkinClass(Skin("Art('taskAssets/页签普通.png')").sliced(BUTTON_BORDER));
+    tab.setSelectedSkinClass(Skin("Art('taskAssets/页签选中.png')").sliced(BUTTON_BORDER));
+    tab.setActualSize(width, minTapSize);
+    tab.setLabelSize(TAB_LABEL_SIZE);
 }
 
 Ref<TitleBar> titleBar(const QString& caption, const OnTap& onBack) {

@@ -153,6 +153,9 @@ Ref<Button> smallButton(const QString& caption, const OnTap& onTap = {}, Tint ti
 Ref<Button> pictureButton(const Skin& picture, const OnTap& onTap = {});
 /// 64 × 64.
 Ref<Button> arrowButton(Arrow arrow, const OnTap& onTap = {});
+/// Gives a button of a strip, such as a `ButtonItemRender`, the look of a tab, plain and chosen: `width` ×
+/// `minTapSize`.
+void styleTab(Button& tab, double width);
 
 // Bars, lists and pop-ups
 

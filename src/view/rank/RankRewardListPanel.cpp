@@ -19,7 +19,7 @@ constexpr int SCORE_REWARDS = 1;
 constexpr int RANK_REWARDS = 2;
 const std::vector rewardtypelist{SCORE_REWARDS, RANK_REWARDS};
 
-constexpr int TAB_BORDER = 24;
+constexpr double TAB_WIDTH = 308;
 constexpr Box LIST{0, 246, 640, 514};
 constexpr Box FOOTER{Theme::gap, 766, Theme::rowWidth, 88};
 constexpr Box FOOTER_TEXT{30, 794, 380};
@@ -67,10 +67,7 @@ void RankRewardListPanel::createChildren() {
 }
 
 void RankRewardListPanel::renderrewardtype(ButtonItemRender& tab) {
-    tab.setSkinClass(Skin("Art('taskAssets/页签普通.png')").sliced(TAB_BORDER));
-    tab.setSelectedSkinClass(Skin("Art('taskAssets/页签选中.png')").sliced(TAB_BORDER));
-    tab.setActualSize(308, Theme::minTapSize);
-    tab.setLabelSize(24);
+    Theme::styleTab(tab, TAB_WIDTH);
     tab.setLabel(tab.data().as<int>() == SCORE_REWARDS ? tr("rank.jifenreward") : tr("rank.paihangreward"));
 }
 

@@ -67,10 +67,7 @@ void TaskLayer::createChildren() {
 
 void TaskLayer::drawTab(ButtonItemRender& tab) {
     const auto mission = tab.data().record<QuestMissionDetailInfoData>();
-    tab.setActualSize(TAB_WIDTH, Theme::minTapSize);
-    tab.setSkinClass("Art('taskAssets/页签普通.png')");
-    tab.setSelectedSkinClass("Art('taskAssets/页签选中.png')");
-    tab.setLabelSize(24);
+    Theme::styleTab(tab, TAB_WIDTH);
     tab.setLabel(mission->missionName);
     tab.setEnabled(mission->completeStatus != CompleteStatusType::NO_START);
 }

@@ -20,7 +20,7 @@ void RaidBossList::createChildren() {
     add<AdvanceScroller>({.name = "scoller", .frame = Theme::listArea.above(84)})
         ->add(Theme::list(), {.name = "cardlist"})
         ->rows<RaidBossItemRender>()
-        ->setDataProvider(Bosslist);
+        ->setDataProvider(Bosslist_);
     calmSea = add<Placard>({.name = "calmSea", .frame = {70, 300}, .visible = false}, "spyglass", tr("RaidLayer.none"));
     allprice = add(Theme::button(tr("RaidLayer.claimAll"), {this, claimAll}, Theme::Tint::Brass),
                    {.name = "allprice", .frame = {180, 778, 280}});
@@ -42,7 +42,7 @@ void RaidBossList::handleResponder(const Notice& notice) {
 }
 
 void RaidBossList::showBosses(const List<PowerEnemyInfo>& bosses) {
-    Bosslist->setSource(bosses);
+    Bosslist_->setSource(bosses);
     calmSea->setVisible(bosses.empty());
     const bool allprizestate = std::ranges::count(bosses, RaidAward::CLAIMABLE, &PowerEnemyInfo::awardKind) > 0;
     allprice->setEnabled(allprizestate);

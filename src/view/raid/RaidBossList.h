@@ -24,7 +24,7 @@ private:
     void createChildren() override;
     void showBosses(const List<PowerEnemyInfo>& bosses);
 
-    const Ref<ArrayList<Shared<PowerEnemyInfo>>> Bosslist = make<ArrayList<Shared<PowerEnemyInfo>>>();
+    const Ref<ArrayList<Shared<PowerEnemyInfo>>> Bosslist_ = make<ArrayList<Shared<PowerEnemyInfo>>>();
     Button* allprice = nullptr;
     Placard* calmSea = nullptr;
     ResponderMediator mediator_;

@@ -29,7 +29,7 @@ void RaidInvite::createChildren() {
     add<AdvanceScroller>({.name = "scoller", .frame = Theme::listArea.below(140).above(84)})
         ->add(Theme::list(), {.name = "cardlist"})
         ->rows<RaidInviteRander>()
-        ->setDataProvider(invitelist);
+        ->setDataProvider(invitelist_);
     nobody = add<Placard>({.name = "nobody", .frame = {70, 394}, .visible = false}, "cannon", tr("RaidLayer.nobody"));
     add(Theme::button(tr("RaidLayer.inviteAll"), {this, inviteAll}, Theme::Tint::Brass),
         {.name = "allinvite", .frame = {180, 778, 280}});
@@ -57,7 +57,7 @@ void RaidInvite::showAttackers(const Shared<PowerEnemyBaseInfo>& boss, const Lis
     life->setFigures(boss->curHp, boss->maxHp);
     bossphoto->setSource(ResourcePath::getSmallCard(boss->bigItemIcon));
     bossID_ = boss->powerEnemyId;
-    invitelist->setSource(attackers);
+    invitelist_->setSource(attackers);
     nobody->setVisible(attackers.empty());
 }
 

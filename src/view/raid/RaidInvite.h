@@ -34,7 +34,7 @@ private:
 
     Origin incomeflag_ = ELSEWHERE;
     int bossID_ = 0;
-    const Ref<ArrayList<Shared<PowerEnemyAttackInfo>>> invitelist = make<ArrayList<Shared<PowerEnemyAttackInfo>>>();
+    const Ref<ArrayList<Shared<PowerEnemyAttackInfo>>> invitelist_ = make<ArrayList<Shared<PowerEnemyAttackInfo>>>();
 
     BitmapImage* bossphoto = nullptr;
     Label* bosstitle = nullptr;

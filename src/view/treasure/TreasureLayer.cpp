@@ -43,7 +43,7 @@ void TreasureLayer::createChildren() {
     add<DataGroup>({.name = "pieceFunc", .frame = {0, -20}})
         ->rows<TreasureItemRender>()
         ->onRender(this, &TreasureLayer::placePiece)
-        ->setDataProvider(pieceItemList);
+        ->setDataProvider(pieceItemList_);
     addButtons();
     maskImage = add<CountedMask>({.name = "maskImage", .visible = false});
     picdesc = add<CardInfoNew>({.name = "picdesc", .visible = false});
@@ -125,7 +125,7 @@ void TreasureLayer::showTreasure(const Shared<TreasureTemplateClientInfo>& treas
     const bool hasAll = std::ranges::all_of(pieces, isHeld);
     if (pieces.size() > MAX_PIECES)
         pieces.resize(MAX_PIECES);
-    pieceItemList->setSource(pieces);
+    pieceItemList_->setSource(pieces);
     treasureName->setText(treasure->name);
 
     inCompound_ = treasure->compoundNeedTime > 0;
@@ -144,7 +144,7 @@ void TreasureLayer::showTreasure(const Shared<TreasureTemplateClientInfo>& treas
 }
 
 void TreasureLayer::placePiece(TreasureItemRender& cell) {
-    const auto& currentArrPosition = SLOT_ROWS[pieceItemList->length() - 1];
+    const auto& currentArrPosition = SLOT_ROWS[pieceItemList_->length() - 1];
     const QPointF slot = SLOTS[currentArrPosition[cell.index()]];
     cell.move(slot.x(), slot.y());
     cell.addEventListener(TreasureClickEvent::CLICK_TREASURE, this, &TreasureLayer::onPieceTapped);

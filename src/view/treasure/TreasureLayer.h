@@ -51,7 +51,7 @@ private:
     /// The server knows a treasure by its place in the strip.
     int currentTreasureIndex_ = 0;
     bool inCompound_ = false;
-    const Ref<ArrayList<Shared<PieceClientInfoData>>> pieceItemList = make<ArrayList<Shared<PieceClientInfoData>>>();
+    const Ref<ArrayList<Shared<PieceClientInfoData>>> pieceItemList_ = make<ArrayList<Shared<PieceClientInfoData>>>();
 
     TreasureListFace* treasureList = nullptr;
     BitmapImage* chest = nullptr;

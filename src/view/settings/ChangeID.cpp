@@ -13,19 +13,18 @@ void ChangeID::createChildren() {
     const Theme::OnTap close{this, &ChangeID::hide};
 
     auto* frame = add(Theme::popUp(tr("ChangeID.title"), {580, 500}, close), {.name = "normalLogin"});
-    normalLogin = frame;
     returnPlayBtn = frame->closeButton;
     returnPlayBtn->setName("returnPlayBtn");
     frame->add(Theme::pictogram("key"), {.frame = {44, 88}});
     frame->add(Theme::paragraph(tr("ChangeID.hint")), {.frame = {156, 92, 384}});
     nameInput = frame->add<FormField>({.name = "nameInput", .frame = {44, 208, 492}}, tr("LoginScene.name"))->input;
-    const auto* password = frame->add<FormField>({.name = "passInput", .frame = {44, 286, 492}},
-                                                 tr("LoginScene.password"), FormField::Kind::Password);
-    passwordLabel = password->label;
-    passInput = password->input;
-    okbt = frame->add(Theme::button(tr("common.sure"), {this, &ChangeID::confirm}, Theme::Tint::Brass),
-                      {.name = "okbt", .frame = {64, 388}});
-    cancelbt = frame->add(Theme::button(tr("common.cancel"), close), {.name = "cancelbt", .frame = {316, 388}});
+    passInput = frame
+                    ->add<FormField>({.name = "passInput", .frame = {44, 286, 492}}, tr("LoginScene.password"),
+                                     FormField::Kind::Password)
+                    ->input;
+    frame->add(Theme::button(tr("common.sure"), {this, &ChangeID::confirm}, Theme::Tint::Brass),
+               {.name = "okbt", .frame = {64, 388}});
+    frame->add(Theme::button(tr("common.cancel"), close), {.name = "cancelbt", .frame = {316, 388}});
 }
 
 void ChangeID::show() {

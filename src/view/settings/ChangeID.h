@@ -6,7 +6,6 @@
 namespace brisko {
 
 class Button;
-class Label;
 class TextInput;
 
 /// The form that switches the running game to another account. It stays open until the server accepts.
@@ -22,13 +21,8 @@ public:
 private:
     void createChildren() override;
     void confirm();
-
-    Group* normalLogin = nullptr;
     TextInput* nameInput = nullptr;
     TextInput* passInput = nullptr;
-    Label* passwordLabel = nullptr;
-    Button* okbt = nullptr;
-    Button* cancelbt = nullptr;
     Button* returnPlayBtn = nullptr;
 };
 

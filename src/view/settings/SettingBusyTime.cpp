@@ -23,12 +23,12 @@ void SettingBusyTime::createChildren() {
     frame->add(Theme::picture("Art('gameAssets/settings/hours.png')"), {.frame = {30, 80}});
     frame->add(Theme::label(tr("SettingLayer.from"), caption), {.frame = {70, 92, 170}});
     frame->add(Theme::label(tr("SettingLayer.until"), caption), {.frame = {320, 92, 170}});
-    startUp = addArrow(*frame, "startUp", {123, 136}, -1, 0);
+    addArrow(*frame, "startUp", {123, 136}, -1, 0);
     startTimeLabel = frame->add(Theme::label({}, hour), {.name = "startTimeLabel", .frame = {70, 222, 170}});
-    startDown = addArrow(*frame, "startDown", {123, 304}, 1, 0);
-    endUp = addArrow(*frame, "endUp", {373, 136}, 0, -1);
+    addArrow(*frame, "startDown", {123, 304}, 1, 0);
+    addArrow(*frame, "endUp", {373, 136}, 0, -1);
     endTimeLabel = frame->add(Theme::label({}, hour), {.name = "endTimeLabel", .frame = {320, 222, 170}});
-    endDown = addArrow(*frame, "endDown", {373, 304}, 0, 1);
+    addArrow(*frame, "endDown", {373, 304}, 0, 1);
     busyTime = frame->add(Theme::label({}, Theme::title.sized(36)), {.name = "busyTime", .frame = {30, 400, 500}});
     frame->add(Theme::paragraph(tr("SettingLayer.pushHint"), Theme::hint.centered()), {.frame = {30, 458, 500}});
     openButton = frame->add(Theme::button({}, {this, &SettingBusyTime::toggle}, Theme::Tint::Brass),
@@ -37,10 +37,10 @@ void SettingBusyTime::createChildren() {
 }
 
 /// As on a drum, the upper arrow leads to the earlier hour.
-Button* SettingBusyTime::addArrow(Group& parent, const char* name, QPointF at, int startStep, int endStep) {
+void SettingBusyTime::addArrow(Group& parent, const char* name, QPointF at, int startStep, int endStep) {
     const auto arrow = startStep + endStep < 0 ? Theme::Arrow::Up : Theme::Arrow::Down;
     const auto step = [=, this] { setHours(startTime_ + startStep, endTime_ + endStep); };
-    return parent.add(Theme::arrowButton(arrow, {this, step}), {.name = name, .frame = {at.x(), at.y()}});
+    parent.add(Theme::arrowButton(arrow, {this, step}), {.name = name, .frame = {at.x(), at.y()}});
 }
 
 QString SettingBusyTime::windowText(int start, int end) {

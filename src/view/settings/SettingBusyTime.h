@@ -18,14 +18,9 @@ public:
 
 private:
     void createChildren() override;
-    Button* addArrow(Group& parent, const char* name, QPointF at, int startStep, int endStep);
+    void addArrow(Group& parent, const char* name, QPointF at, int startStep, int endStep);
     void setHours(int start, int end);
     void toggle();
-
-    Button* startUp = nullptr;
-    Button* startDown = nullptr;
-    Button* endUp = nullptr;
-    Button* endDown = nullptr;
     Label* startTimeLabel = nullptr;
     Label* endTimeLabel = nullptr;
     Label* busyTime = nullptr;

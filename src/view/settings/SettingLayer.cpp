@@ -66,18 +66,18 @@ void SettingLayer::createChildren() {
 void SettingLayer::addRows(Group& rows) {
     music = addRow(rows, "music", "music", tr("SettingLayer.music"));
     music->add(Theme::label(tr("SettingLayer.musicHint"), Theme::hint), {.frame = ROW_DETAIL});
-    openmusic = addSwitch(*music, "openmusic", account().bg_sound_close, false);
-    closemusic = addSwitch(*music, "closemusic", account().bg_sound_close, true);
+    addSwitch(*music, "openmusic", account().bg_sound_close, false);
+    addSwitch(*music, "closemusic", account().bg_sound_close, true);
 
     sound = addRow(rows, "sound", "speaker", tr("SettingLayer.sound"));
     sound->add(Theme::label(tr("SettingLayer.soundHint"), Theme::hint), {.frame = ROW_DETAIL});
-    opensound = addSwitch(*sound, "opensound", account().effect_sound_close, false);
-    closesound = addSwitch(*sound, "closesound", account().effect_sound_close, true);
+    addSwitch(*sound, "opensound", account().effect_sound_close, false);
+    addSwitch(*sound, "closesound", account().effect_sound_close, true);
 
     changeID = addRow(rows, "changeID", "captain", tr("SettingLayer.account"));
     accountTXT = changeID->add(Theme::label({}, Theme::hint), {.name = "accountTXT", .frame = ROW_DETAIL});
-    changeIDbt = changeID->add(Theme::smallButton(tr("SettingLayer.switch"), {this, [this] { changeIDview->show(); }}),
-                               {.name = "changeIDbt", .frame = ROW_BUTTON});
+    changeID->add(Theme::smallButton(tr("SettingLayer.switch"), {this, [this] { changeIDview->show(); }}),
+                  {.name = "changeIDbt", .frame = ROW_BUTTON});
 
     Group* push = addRow(rows, "push", "bell", tr("SettingLayer.push"));
     busyTime = push->add(Theme::label({}, Theme::figure), {.name = "busyTime", .frame = ROW_DETAIL});
@@ -86,19 +86,19 @@ void SettingLayer::addRows(Group& rows) {
 
     web = addBanner(rows, "web", "Art('gameAssets/settings/web.png')", tr("SettingLayer.web"),
                     tr("SettingLayer.webHint"));
-    webbt = web->add(Theme::smallButton(tr("SettingLayer.visit"), {this, &SettingLayer::openWebSite}),
-                     {.name = "webbt", .frame = BANNER_BUTTON});
+    web->add(Theme::smallButton(tr("SettingLayer.visit"), {this, &SettingLayer::openWebSite}),
+             {.name = "webbt", .frame = BANNER_BUTTON});
 
     forum = addBanner(rows, "forum", "Art('gameAssets/settings/forum.png')", tr("SettingLayer.forum"),
                       tr("SettingLayer.forumHint"));
-    forumbt = forum->add(Theme::smallButton(tr("SettingLayer.visit"), {this, &SettingLayer::openForum}),
-                         {.name = "forumbt", .frame = BANNER_BUTTON});
+    forum->add(Theme::smallButton(tr("SettingLayer.visit"), {this, &SettingLayer::openForum}),
+               {.name = "forumbt", .frame = BANNER_BUTTON});
 
     weiboList = rows.add(Theme::list(), {.name = "weiboList"})->rows<WeiBoBtnItemRender>();
 }
 
 /// One of a switch's two buttons. It shows the position that it moves the switch from, and only while it is there.
-Button* SettingLayer::addSwitch(Group& row, const char* name, Watchable<int>& isOff, bool turnsOff) {
+void SettingLayer::addSwitch(Group& row, const char* name, Watchable<int>& isOff, bool turnsOff) {
     const QString picture = turnsOff ? "Art('gameAssets/settings/on.png')" : "Art('gameAssets/settings/off.png')";
     const auto flip = [&isOff, turnsOff] {
         isOff = turnsOff ? 1 : 0;
@@ -107,7 +107,6 @@ Button* SettingLayer::addSwitch(Group& row, const char* name, Watchable<int>& is
     };
     Button* button = row.add(Theme::pictureButton(picture, {this, flip}), {.name = name, .frame = ROW_BUTTON});
     isOff.bind({button, [button, &isOff, turnsOff] { button->setVisible((isOff == 1) != turnsOff); }});
-    return button;
 }
 
 void SettingLayer::creationCompleteHandler() {

@@ -8,7 +8,6 @@
 
 namespace brisko {
 
-class Button;
 class ChangeID;
 class DataGroup;
 class Label;
@@ -26,19 +25,12 @@ public:
     void handleResponder(const Notice& notice) override;
 
     Group* music = nullptr;
-    Button* openmusic = nullptr;
-    Button* closemusic = nullptr;
     Group* sound = nullptr;
-    Button* opensound = nullptr;
-    Button* closesound = nullptr;
     Group* changeID = nullptr;
     Label* accountTXT = nullptr;
-    Button* changeIDbt = nullptr;
     Label* busyTime = nullptr;
     Group* web = nullptr;
-    Button* webbt = nullptr;
     Group* forum = nullptr;
-    Button* forumbt = nullptr;
     DataGroup* weiboList = nullptr;
 
     ChangeID* changeIDview = nullptr;
@@ -52,7 +44,7 @@ private:
     void createChildren() override;
     void creationCompleteHandler() override;
     void addRows(Group& rows);
-    Button* addSwitch(Group& row, const char* name, Watchable<int>& isOff, bool turnsOff);
+    void addSwitch(Group& row, const char* name, Watchable<int>& isOff, bool turnsOff);
 
     void openHours();
     void openWebSite() { openPage("Art('commonAssets/官网.png')", weburl_); }

@@ -16,16 +16,14 @@ void MonthRewardPanel::createChildren() {
     setActualSize(613, 790);
     add(Theme::screenBackground("Art('commonAssets/scene/nightHarbour.jpg')"), {.frame = {-x(), -y()}});
     sheet = add<Group>({.name = "sheet"});
-    commonBg = sheet->add(Theme::picture("Art('gameAssets/monthreward/sheet.png')"), {.name = "commonBg"});
+    sheet->add(Theme::picture("Art('gameAssets/monthreward/sheet.png')"), {.name = "commonBg"});
     monthLable = sheet->add(Theme::label({}, Theme::inkHeading.sized(40).centered()),
                             {.name = "monthLable", .frame = {36, 84, 124}});
     mouthReward =
         sheet->add(Theme::grid(6, 17), {.name = "mouthReward", .frame = {30, 202}})->rows<MonthRewardItemRender>();
-    getMonthBtn =
-        sheet->add(Theme::button(tr("montheward.claim"), {this, &MonthRewardPanel::claim}, Theme::Tint::Brass),
-                   {.name = "getMonthBtn", .frame = {176, 682, 260, 76}});
-    btnClose1 = sheet->add<CloseButton>({.name = "btnClose1", .frame = {548, 16}},
-                                        Theme::OnTap{this, &MonthRewardPanel::onHide});
+    sheet->add(Theme::button(tr("montheward.claim"), {this, &MonthRewardPanel::claim}, Theme::Tint::Brass),
+               {.name = "getMonthBtn", .frame = {176, 682, 260, 76}});
+    sheet->add<CloseButton>({.name = "btnClose1", .frame = {548, 16}}, Theme::OnTap{this, &MonthRewardPanel::onHide});
     mediator_.initialized(this);
 }
 

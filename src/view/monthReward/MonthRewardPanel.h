@@ -7,9 +7,6 @@
 
 namespace brisko {
 
-class BitmapImage;
-class Button;
-class CloseButton;
 class DataGroup;
 class Label;
 
@@ -30,11 +27,8 @@ private:
 
     /// What hides. The scene behind it stays until the next screen is there.
     Group* sheet = nullptr;
-    BitmapImage* commonBg = nullptr;
     Label* monthLable = nullptr;
     DataGroup* mouthReward = nullptr;
-    Button* getMonthBtn = nullptr;
-    CloseButton* btnClose1 = nullptr;
 
     Shared<MonthRewardData> calendar_;
     ResponderMediator mediator_;

@@ -57,7 +57,7 @@ void openAccountPage() {
 } // namespace
 
 void LoginScene::createChildren() {
-    imgBG = add(Theme::screenBackground(ResourcePath::getCommonBg(2)), {.name = "imgBG"});
+    add(Theme::screenBackground(ResourcePath::getCommonBg(2)), {.name = "imgBG"});
     add(Theme::picture("Art('loginAsset/logo.png')"), {.frame = {40, 50}});
     stack = add<ViewStack>({.name = "stack"});
     createQuickView();

@@ -6,7 +6,6 @@
 
 namespace brisko {
 
-class BitmapImage;
 class Button;
 class DataGroup;
 class FormField;
@@ -45,8 +44,6 @@ private:
     void onService();
     void showAccountView();
     void showQuickView();
-
-    BitmapImage* imgBG = nullptr;
     ViewStack* stack = nullptr;
     Group* quikerLogin = nullptr;
     Group* normalLogin = nullptr;

@@ -18,8 +18,15 @@ namespace {
 
 constexpr double FACE_SCALE = 1.1;
 constexpr double RAYS_SCALE = 2.4;
+constexpr double RAYS_GROW_SECONDS = 0.5;
 constexpr double SECONDS_PER_TURN = 40;
 constexpr int SPARK_COUNT = 18;
+/// Sparks start on a ring about the card and fly out to a random distance, each for a random time.
+constexpr double SPARK_START = 180;
+constexpr double SPARK_REACH = 360;
+constexpr double SPARK_REACH_SPREAD = 140;
+constexpr double SPARK_SECONDS = 0.7;
+constexpr double SPARK_SECONDS_SPREAD = 0.5;
 
 QString artKey(const char* picture) {
     return QStringLiteral("Art('mallAssets/reveal/%1')").arg(QLatin1String(picture));
@@ -112,7 +119,7 @@ void CardReveal::shine() {
     rays->setVisible(true);
     rays->setScale(1);
     Tween::killTweensOf(rays);
-    Tween::to(rays, 0.5, {.scale = RAYS_SCALE});
+    Tween::to(rays, RAYS_GROW_SECONDS, {.scale = RAYS_SCALE});
     turnRays();
     throwSparks();
 }
@@ -126,11 +133,12 @@ void CardReveal::throwSparks() {
     sparks->removeChildren();
     for (int i = 0; i < SPARK_COUNT; ++i) {
         const QPointF heading = QLineF::fromPolar(1, (i + Random::next()) * 360 / SPARK_COUNT).p2();
-        const QPointF goal = CENTER + heading * (360 + 140 * Random::next());
+        const QPointF goal = CENTER + heading * (SPARK_REACH + SPARK_REACH_SPREAD * Random::next());
         Group* spark = sparks->add(pivoted(artKey("spark.png")));
-        spark->setPosition(CENTER + heading * 180);
+        spark->setPosition(CENTER + heading * SPARK_START);
         spark->setScale(1 + Random::next());
-        Tween::to(spark, 0.7 + Random::next() / 2, {.x = goal.x(), .y = goal.y(), .scale = 0, .rotation = 180});
+        Tween::to(spark, SPARK_SECONDS + SPARK_SECONDS_SPREAD * Random::next(),
+                  {.x = goal.x(), .y = goal.y(), .scale = 0, .rotation = 180});
     }
 }
 

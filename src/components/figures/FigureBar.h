@@ -13,7 +13,7 @@ class FigureBar : public Group {
 public:
     enum class Fill { Green, Red, Blue, Gold, Purple };
 
-    explicit FigureBar(Fill fill = Fill::Green) : colour_(fill) {}
+    explicit FigureBar(Fill colour = Fill::Green) : colour_(colour) {}
 
     /// Sets the share and the text.
     void setFigures(qint64 current, qint64 maximum);
@@ -30,8 +30,8 @@ private:
 
     Fill colour_;
     double share_ = 0;
-    BitmapImage* track_ = nullptr;
-    BitmapImage* fill_ = nullptr;
+    BitmapImage* track = nullptr;
+    BitmapImage* fill = nullptr;
 };
 
 } // namespace brisko

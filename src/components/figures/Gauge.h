@@ -25,8 +25,8 @@ private:
     const char* barName_;
     double inset_;
     double share_ = 0;
-    BitmapImage* barbg_ = nullptr;
-    BitmapImage* bar_ = nullptr;
+    BitmapImage* barbg = nullptr;
+    BitmapImage* bar = nullptr;
 };
 
 } // namespace brisko

@@ -108,7 +108,10 @@ enum class Panel {
     Paper,       ///< A small parchment.
     Input,       ///< Behind a text input.
     Plate,       ///< Behind a name or a figure.
+    Frame,       ///< Around a large picture.
 };
+/// The colour of a bar's fill.
+enum class Fill { Green, Red, Blue, Gold, Purple };
 
 enum class Icon { Gold, Diamond, Vim, Kill, Xp, Attack, Armor, Health, Level, Time, Lock, Star };
 enum class Arrow { Left, Right, Up, Down };
@@ -129,6 +132,13 @@ Ref<BitmapImage> icon(Icon icon);
 /// One of the content kit's pictograms, such as "anchor": 96 × 96.
 Ref<BitmapImage> pictogram(const char* name);
 Ref<BitmapImage> divider();
+/// A ribbon to write a heading on, 400 × 64.
+Ref<BitmapImage> ribbon();
+/// A bar's track, and the fill that lies inside it. Both stretch to their frames, keeping their round ends, which a
+/// fill shows in full from `minBarFill` wide on.
+Ref<BitmapImage> barTrack();
+Ref<BitmapImage> barFill(Fill fill);
+inline constexpr double minBarFill = 16;
 
 // Labels
 

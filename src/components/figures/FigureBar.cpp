@@ -8,24 +8,21 @@ namespace brisko {
 
 namespace {
 
-constexpr int BORDER = 8;
 constexpr double INSET = 3;
-constexpr const char* FILLS[] = {"barFillGreen", "barFillRed", "barFillBlue", "barFillGold", "barFillPurple"};
 
 } // namespace
 
 void FigureBar::createChildren() {
     setActualSize(120, 24);
-    track = add(Theme::picture(Skin::embedded("barTrack").sliced(BORDER)));
-    fill = add(Theme::picture(Skin::embedded(FILLS[static_cast<int>(colour_)]).sliced(BORDER)),
-               {.name = "fill", .frame = {INSET, INSET}});
+    track = add(Theme::barTrack());
+    fill = add(Theme::barFill(colour_), {.name = "fill", .frame = {INSET, INSET}});
     text = add(Theme::label({}, Theme::figure.sized(20).colored(Theme::white).centered()), {.verticalCenter = 0});
 }
 
 void FigureBar::updateDisplayList() {
     track->setActualSize(width(), height());
     // Any share above nothing shows at least the fill's two round ends.
-    fill->setActualSize(std::max(share_ * (width() - 2 * INSET), 2.0 * BORDER), height() - 2 * INSET);
+    fill->setActualSize(std::max(share_ * (width() - 2 * INSET), Theme::minBarFill), height() - 2 * INSET);
     fill->setVisible(share_ > 0);
     text->setWidth(width());
     Group::updateDisplayList();

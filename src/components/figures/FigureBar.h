@@ -1,19 +1,14 @@
 #pragma once
 
-#include "framework/ui/containers/Group.h"
+#include "components/Theme.h"
 
 namespace brisko {
-
-class BitmapImage;
-class Label;
 
 /// A figure against its maximum: a filled track with "12/30" written on it. It is 120 × 24 unless its frame says
 /// otherwise.
 class FigureBar : public Group {
 public:
-    enum class Fill { Green, Red, Blue, Gold, Purple };
-
-    explicit FigureBar(Fill colour = Fill::Green) : colour_(colour) {}
+    explicit FigureBar(Theme::Fill colour = Theme::Fill::Green) : colour_(colour) {}
 
     /// Sets the share and the text.
     void setFigures(qint64 current, qint64 maximum);
@@ -28,7 +23,7 @@ private:
     void createChildren() override;
     void updateDisplayList() override;
 
-    Fill colour_;
+    Theme::Fill colour_;
     double share_ = 0;
     BitmapImage* track = nullptr;
     BitmapImage* fill = nullptr;

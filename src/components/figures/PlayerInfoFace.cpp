@@ -4,6 +4,7 @@
 #include "components/figures/GraphicNumber.h"
 #include "components/figures/ShineLabel.h"
 #include "framework/mvc/EventBus.h"
+#include "framework/utils/ColorUtil.h"
 #include "model/ApplicationCMD.h"
 #include "model/player/PlayerModelLocator.h"
 #include "model/records/PlayerRecords.h"
@@ -40,7 +41,7 @@ void PlayerInfoFace::createChildren() {
     level = add<ShineLabel>({.name = "level", .frame = {10, 67, 90}, .touchable = false});
     Theme::apply(Theme::hint.colored(Theme::white).centered(), *level);
     level->setLabel("Lv.");
-    level->upColor = "#FFD873";
+    level->upColor = ColorUtil::toHexColor(Theme::brass);
     roleName = add(Theme::label({}, Theme::heading.sized(24)), {.name = "roleName", .frame = {106, 12, 180}});
     add(Theme::barTrack(), {.name = "progressBg", .frame = EXP_TRACK});
     greenbar = add(Theme::barFill(Theme::Fill::Green), {.name = "greenbar", .frame = EXP_FILL, .visible = false});

@@ -89,6 +89,16 @@ Ref<BitmapImage> screenBackground(const ImageSource& scene) {
     return framed(picture(scene == ImageSource() ? Skin::embedded("screenBackground") : scene), screen);
 }
 
+Ref<BitmapImage> screenBackground(Scene scene) {
+    return screenBackground(sceneKey(scene));
+}
+
+QString sceneKey(Scene scene) {
+    static constexpr const char* names[] = {"harbour",   "nightHarbour", "openSea", "nightSea",
+                                            "seaBattle", "cabin",        "tavern"};
+    return QStringLiteral("Art('commonAssets/scene/%1.jpg')").arg(QLatin1String(names[static_cast<int>(scene)]));
+}
+
 Ref<Component> mask() {
     return framed(make<Mask>(), screen);
 }

@@ -115,6 +115,8 @@ enum class Fill { Green, Red, Blue, Gold, Purple };
 
 enum class Icon { Gold, Diamond, Vim, Kill, Xp, Attack, Armor, Health, Level, Time, Lock, Star };
 enum class Arrow { Left, Right, Up, Down };
+/// The scenes of the common art that lie behind lists and panels.
+enum class Scene { Harbour, NightHarbour, OpenSea, NightSea, SeaBattle, Cabin, Tavern };
 
 Skin skin(Panel panel);
 /// The 40 × 40 picture's key.
@@ -122,6 +124,9 @@ QString iconKey(Icon icon);
 
 /// Fills the screen, with the common scene unless another is given.
 Ref<BitmapImage> screenBackground(const ImageSource& scene = {});
+Ref<BitmapImage> screenBackground(Scene scene);
+/// The 640 × 960 picture's key.
+QString sceneKey(Scene scene);
 /// Dims the screen and takes its taps.
 Ref<Component> mask();
 /// Stretches to its frame, keeping its corners.

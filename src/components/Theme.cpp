@@ -12,6 +12,7 @@ constexpr double MASK_ALPHA = 0.62;
 constexpr Rgb MASK_COLOR = 0x020A14;
 constexpr int BUTTON_BORDER = 24;
 constexpr int TAB_LABEL_SIZE = 24;
+constexpr int BAR_BORDER = 8;
 
 /// A button whose tap area is large enough for a finger.
 class FingerButton : public Button {
@@ -74,6 +75,7 @@ Skin skin(Panel panel) {
     case Panel::Paper: return Skin::embedded("panelPaper").sliced(20);
     case Panel::Input: return Skin::embedded("inputBG").sliced(12);
     case Panel::Plate: return Skin::embedded("plate").sliced(12);
+    case Panel::Frame: return Skin::embedded("pictureFrame").sliced(40);
     }
     return {};
 }
@@ -86,6 +88,16 @@ QString iconKey(Icon icon) {
 
 Ref<BitmapImage> screenBackground(const ImageSource& scene) {
     return framed(picture(scene == ImageSource() ? Skin::embedded("screenBackground") : scene), screen);
+}
+
+Ref<BitmapImage> screenBackground(Scene scene) {
+    return screenBackground(sceneKey(scene));
+}
+
+QString sceneKey(Scene scene) {
+    static constexpr const char* names[] = {"harbour",   "nightHarbour", "openSea", "nightSea",
+                                            "seaBattle", "cabin",        "tavern"};
+    return QStringLiteral("Art('commonAssets/scene/%1.jpg')").arg(QLatin1String(names[static_cast<int>(scene)]));
 }
 
 Ref<Component> mask() {
@@ -113,6 +125,20 @@ Ref<BitmapImage> pictogram(const char* name) {
 
 Ref<BitmapImage> divider() {
     return picture(Skin::embedded("divider"));
+}
+
+Ref<BitmapImage> ribbon() {
+    return picture(Skin::embedded("titleRibbon"));
+}
+
+Ref<BitmapImage> barTrack() {
+    return picture(Skin::embedded("barTrack").sliced(BAR_BORDER));
+}
+
+Ref<BitmapImage> barFill(Fill fill) {
+    static constexpr const char* names[] = {"barFillGreen", "barFillRed", "barFillBlue", "barFillGold",
+                                            "barFillPurple"};
+    return picture(Skin::embedded(names[static_cast<int>(fill)]).sliced(BAR_BORDER));
 }
 
 void apply(const TextStyle& style, Label& label) {

@@ -108,10 +108,15 @@ enum class Panel {
     Paper,       ///< A small parchment.
     Input,       ///< Behind a text input.
     Plate,       ///< Behind a name or a figure.
+    Frame,       ///< Around a large picture.
 };
+/// The colour of a bar's fill.
+enum class Fill { Green, Red, Blue, Gold, Purple };
 
 enum class Icon { Gold, Diamond, Vim, Kill, Xp, Attack, Armor, Health, Level, Time, Lock, Star };
 enum class Arrow { Left, Right, Up, Down };
+/// The scenes of the common art that lie behind lists and panels.
+enum class Scene { Harbour, NightHarbour, OpenSea, NightSea, SeaBattle, Cabin, Tavern };
 
 Skin skin(Panel panel);
 /// The 40 × 40 picture's key.
@@ -119,6 +124,9 @@ QString iconKey(Icon icon);
 
 /// Fills the screen, with the common scene unless another is given.
 Ref<BitmapImage> screenBackground(const ImageSource& scene = {});
+Ref<BitmapImage> screenBackground(Scene scene);
+/// The 640 × 960 picture's key.
+QString sceneKey(Scene scene);
 /// Dims the screen and takes its taps.
 Ref<Component> mask();
 /// Stretches to its frame, keeping its corners.
@@ -129,6 +137,13 @@ Ref<BitmapImage> icon(Icon icon);
 /// One of the content kit's pictograms, such as "anchor": 96 × 96.
 Ref<BitmapImage> pictogram(const char* name);
 Ref<BitmapImage> divider();
+/// A ribbon to write a heading on, 400 × 64.
+Ref<BitmapImage> ribbon();
+/// A bar's track, and the fill that lies inside it. Both stretch to their frames, keeping their round ends, which a
+/// fill shows in full from `minBarFill` wide on.
+Ref<BitmapImage> barTrack();
+Ref<BitmapImage> barFill(Fill fill);
+inline constexpr double minBarFill = 16;
 
 // Labels
 

@@ -102,8 +102,8 @@ void AppLoader::start(DisplayClass mainClass) {
 }
 
 void AppLoader::startLog() {
-    console_ = make<IOSLoggerClip>();
-    Logger::outputClip = console_;
+    console = make<IOSLoggerClip>();
+    Logger::outputClip = console;
     const DeviceFacts device = DeviceFacts::current();
     logger().infoTime("start");
     logger().info("dpi", device.screenDPI);
@@ -152,7 +152,7 @@ void AppLoader::addConsoleSwitch() {
     button->setName("consoleSwitch");
     button->setActualSize(CONSOLE_SWITCH.width(), CONSOLE_SWITCH.height());
     button->setAlpha(ALMOST_INVISIBLE);
-    console_->useSwitch(button, this);
+    console->useSwitch(button, this);
 }
 
 double AppLoader::width() const {

@@ -50,7 +50,7 @@ private:
     void fitToScreen();
     void addConsoleSwitch();
 
-    Ref<IOSLoggerClip> console_;
+    Ref<IOSLoggerClip> console;
 };
 
 } // namespace brisko

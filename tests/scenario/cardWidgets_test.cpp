@@ -7,7 +7,6 @@
 #include "components/cards/CardRow.h"
 #include "components/cards/SortPanel.h"
 #include "components/cards/TreasureDetail.h"
-#include "components/figures/FigureBar.h"
 #include "components/figures/PriceTag.h"
 #include "components/text/DescriptionLines.h"
 #include "framework/ui/controls/CheckBox.h"
@@ -258,18 +257,10 @@ TEST_F(CardWidgets, TheTreasureBoxAndTheSmallWidgetsShowTheirFigures) {
     item->itemName = "船长秘匣";
     item->bigItemIcon = "1";
     box->setData(item);
-    const auto bar = bench->add<FigureBar>({.frame = {100, 660, 306, 28}});
-    bar->setFigures(12, 30);
     bench->add<PriceTag>({.frame = {430, 656}})->setPrice(1, 250);
     wait();
     shot("treasure");
     EXPECT_EQ(textOf("TreasureDetail"), "船长秘匣");
-    EXPECT_EQ(textOf("FigureBar"), "12/30");
-    EXPECT_EQ(find("FigureBar > fill").width(), 120);
-    for (const auto& [current, maximum, share] : {std::tuple(50, 30, 1.0), {5, 0, 0.0}, {-5, 30, 0.0}}) {
-        bar->setFigures(current, maximum);
-        EXPECT_EQ(bar->share(), share);
-    }
 }
 
 } // namespace

@@ -29,13 +29,13 @@ void BaseLoadingIndicator::setLabel(const QString& label) {
 }
 
 void BaseLoadingIndicator::showLabel() {
-    if (!labelField_) {
-        labelField_ = addNew<TextField>();
-        labelField_->setAutoSize(true);
-        labelField_->setDefaultTextFormat({.font = Style::fontName, .size = 18, .color = 0xFFFFFF});
+    if (!labelField) {
+        labelField = addNew<TextField>();
+        labelField->setAutoSize(true);
+        labelField->setDefaultTextFormat({.font = Style::fontName, .size = 18, .color = 0xFFFFFF});
     }
-    labelField_->setText(label_);
-    labelField_->setPosition({double(-int(labelField_->width()) >> 1), DEFAULT_MINIMUM_SIZE / 2});
+    labelField->setText(label_);
+    labelField->setPosition({double(-int(labelField->width()) >> 1), DEFAULT_MINIMUM_SIZE / 2});
 }
 
 } // namespace brisko

@@ -29,7 +29,7 @@ public:
 private:
     void showLabel();
 
-    TextField* labelField_ = nullptr;
+    TextField* labelField = nullptr;
     QString label_;
     int value_ = 0;
     double offsetX_ = qQNaN();

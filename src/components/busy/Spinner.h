@@ -20,7 +20,6 @@ public:
     Rgb spokeColor() const { return spokeColor_; }
     void setSpokeColor(Rgb color) { spokeColor_ = color; }
 
-    bool isTurning() const { return timer_; }
     /// In degrees. It is kept across stops.
     int angle() const { return angle_; }
 

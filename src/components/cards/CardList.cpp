@@ -16,12 +16,12 @@ constexpr double MORE_HEIGHT = 72;
 
 void CardList::createChildren() {
     AdvanceScroller::createChildren();
-    content_ = add<Group>({.frame = {0, 0, Theme::screen.width}});
-    list = content_->add(Theme::list(), {.name = listName_});
-    more = content_->add(Theme::button(tr("common.loadMore"), onMore_),
-                         {.name = "more", .frame = {120, 0, 400, MORE_HEIGHT}, .visible = false});
-    emptyHint_ =
-        content_->add<Placard>({.name = "empty", .frame = {70, 120}, .visible = false}, "cards", tr("CardList.empty"));
+    holder = add<Group>({.frame = {0, 0, Theme::screen.width}});
+    list = holder->add(Theme::list(), {.name = listName_});
+    more = holder->add(Theme::button(tr("common.loadMore"), onMore_),
+                       {.name = "more", .frame = {120, 0, 400, MORE_HEIGHT}, .visible = false});
+    emptyHint =
+        holder->add<Placard>({.name = "empty", .frame = {70, 120}, .visible = false}, "cards", tr("CardList.empty"));
 }
 
 void CardList::showPage(const Page& page, int total, int start) {
@@ -52,8 +52,8 @@ void CardList::arrange() {
     list->validateNow();
     more->setVisible(count() != total_);
     more->setY(count() * ROW_PITCH);
-    emptyHint_->setVisible(hasData() && count() == 0 && !more->visible());
-    content_->setHeight(more->y() + (more->visible() ? MORE_HEIGHT + Theme::gap : 0));
+    emptyHint->setVisible(hasData() && count() == 0 && !more->visible());
+    holder->setHeight(more->y() + (more->visible() ? MORE_HEIGHT + Theme::gap : 0));
 }
 
 } // namespace brisko

@@ -36,8 +36,8 @@ private:
 
     const char* listName_;
     Button::ClickHandler onMore_;
-    Group* content_ = nullptr;
-    Component* emptyHint_ = nullptr;
+    Group* holder = nullptr;
+    Component* emptyHint = nullptr;
     Ref<ArrayList<Shared<CardEntitySimpleClientInfo>>> cards_;
     int total_ = 0;
     int lastStart_ = 0;

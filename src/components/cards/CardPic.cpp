@@ -50,49 +50,49 @@ QString badgeOf(int quality) {
 
 void CardPic::createChildren() {
     setActualSize(WIDTH, HEIGHT);
-    group_ = add<Group>({.name = "group", .visible = false});
-    largeIcon_ = group_->add<DownloadImage>({.name = "largeIcon", .frame = {10, 10, 420, 540}});
-    largeIcon_->setDefaultSource("Art('cardAssets/blank.png')");
-    bg_ = group_->add(Theme::picture(), {.name = "bg"});
-    cardname_ = group_->add(Theme::label({}, NAME_STYLE), {.name = "cardname", .frame = {80, 10, 280}});
-    qualitystar_ = group_->add<VGroup>({.name = "qualitystar", .frame = {23, 92}}, 0);
-    CardArt::addPips(*qualitystar_, "Art('cardAssets/star.png')", QualityType::QUALITY_LEGENDARY);
+    group = add<Group>({.name = "group", .visible = false});
+    largeIcon = group->add<DownloadImage>({.name = "largeIcon", .frame = {10, 10, 420, 540}});
+    largeIcon->setDefaultSource("Art('cardAssets/blank.png')");
+    bg = group->add(Theme::picture(), {.name = "bg"});
+    cardname = group->add(Theme::label({}, NAME_STYLE), {.name = "cardname", .frame = {80, 10, 280}});
+    qualitystar = group->add<VGroup>({.name = "qualitystar", .frame = {23, 92}}, 0);
+    CardArt::addPips(*qualitystar, "Art('cardAssets/star.png')", QualityType::QUALITY_LEGENDARY);
 
-    herodetail_ = group_->add<Group>({.name = "herodetail"});
-    countryIcon_ = herodetail_->add(Theme::picture(), {.name = "countryIcon", .frame = {0, 0}});
-    godIcon_ = herodetail_->add(Theme::picture(), {.name = "godIcon", .frame = {370, 60}});
-    attributeIcon_ = herodetail_->add(Theme::picture(), {.name = "attributeIcon", .frame = {360, 0}});
-    skillBG_ = herodetail_->add(Theme::picture("Art('cardAssets/skill.png')"), {.name = "skillBG", .frame = {50, 0}});
-    skilldesc_ =
-        herodetail_->add(Theme::paragraph({}, SKILL_STYLE), {.name = "skilldesc", .frame = {SKILL.x, 0, SKILL.width}});
-    skilldesc_->setMaxHeight(SKILL.height);
+    herodetail = group->add<Group>({.name = "herodetail"});
+    countryIcon = herodetail->add(Theme::picture(), {.name = "countryIcon", .frame = {0, 0}});
+    godIcon = herodetail->add(Theme::picture(), {.name = "godIcon", .frame = {370, 60}});
+    attributeIcon = herodetail->add(Theme::picture(), {.name = "attributeIcon", .frame = {360, 0}});
+    skillBG = herodetail->add(Theme::picture("Art('cardAssets/skill.png')"), {.name = "skillBG", .frame = {50, 0}});
+    skilldesc =
+        herodetail->add(Theme::paragraph({}, SKILL_STYLE), {.name = "skilldesc", .frame = {SKILL.x, 0, SKILL.width}});
+    skilldesc->setMaxHeight(SKILL.height);
 
-    equipdetail_ = group_->add<Group>({.name = "equipdetail"});
-    equipIcon_ = equipdetail_->add(Theme::picture(), {.name = "equipIcon", .frame = {0, 0}});
+    equipdetail = group->add<Group>({.name = "equipdetail"});
+    equipIcon = equipdetail->add(Theme::picture(), {.name = "equipIcon", .frame = {0, 0}});
 
-    cardlv_ = group_->add(Theme::label({}, LEVEL_STYLE), {.name = "cardlv", .frame = {28, 454, 104}});
-    const auto bar = group_->add<Group>({.frame = BAR});
+    cardlv = group->add(Theme::label({}, LEVEL_STYLE), {.name = "cardlv", .frame = {28, 454, 104}});
+    const auto bar = group->add<Group>({.frame = BAR});
     bar->setClipRect(QRectF(0, 0, BAR.width, BAR.height));
-    barbg_ = bar->add(Theme::picture("Art('cardAssets/barbg.png')"), {.name = "barbg", .frame = {0, 0, BAR.width}});
-    greenbar_ = bar->add(Theme::picture("Art('cardAssets/greenbar.png')"), {.name = "greenbar", .frame = {0, 0, 1}});
+    barbg = bar->add(Theme::picture("Art('cardAssets/barbg.png')"), {.name = "barbg", .frame = {0, 0, BAR.width}});
+    greenbar = bar->add(Theme::picture("Art('cardAssets/greenbar.png')"), {.name = "greenbar", .frame = {0, 0, 1}});
 
     const auto stat = [this](Theme::Icon icon, const char* iconName, const char* textName) {
-        return Stat{group_->add(Theme::icon(icon), {.name = iconName, .frame = {0, 497}}),
-                    group_->add(Theme::label({}, STAT_STYLE), {.name = textName, .frame = {0, 496, 94}})};
+        return Stat{group->add(Theme::icon(icon), {.name = iconName, .frame = {0, 497}}),
+                    group->add(Theme::label({}, STAT_STYLE), {.name = textName, .frame = {0, 496, 94}})};
     };
     stats_ = {stat(Theme::Icon::Attack, "atkicon", "atktext"), stat(Theme::Icon::Armor, "deficon", "deftext"),
               stat(Theme::Icon::Health, "viticon", "vittext")};
-    imgNew_ = group_->add(Theme::picture("Art('cardAssets/new.png')"), {.name = "imgNew", .frame = {322, 296}});
+    imgNew = group->add(Theme::picture("Art('cardAssets/new.png')"), {.name = "imgNew", .frame = {322, 296}});
 }
 
 void CardPic::shrinkTo(double scale) {
     setScale(scale);
-    Theme::apply(readableAt(scale, NAME_STYLE), *cardname_);
-    Theme::apply(readableAt(scale, SKILL_STYLE), *skilldesc_);
-    Theme::apply(readableAt(scale, LEVEL_STYLE), *cardlv_);
+    Theme::apply(readableAt(scale, NAME_STYLE), *cardname);
+    Theme::apply(readableAt(scale, SKILL_STYLE), *skilldesc);
+    Theme::apply(readableAt(scale, LEVEL_STYLE), *cardlv);
     for (const Stat& stat : stats_)
         Theme::apply(readableAt(scale, STAT_STYLE), *stat.text);
-    showSkill(skilldesc_->text());
+    showSkill(skilldesc->text());
 }
 
 void CardPic::Stat::show(int value, double column) const {
@@ -109,39 +109,39 @@ void CardPic::clear() {
         stat.text->setVisible(false);
         stat.icon->setVisible(false);
     }
-    herodetail_->setVisible(false);
-    equipdetail_->setVisible(false);
-    imgNew_->setVisible(false);
+    herodetail->setVisible(false);
+    equipdetail->setVisible(false);
+    imgNew->setVisible(false);
 }
 
 void CardPic::show(const Shared<CardData>& card, int newFlag) {
     clear();
-    Tween::killTweensOf(greenbar_);
+    Tween::killTweensOf(greenbar);
     cardinfo = card ? card->cardEntityClientInfo : nullptr;
-    group_->setVisible(cardinfo != nullptr);
+    group->setVisible(cardinfo != nullptr);
     if (!cardinfo)
         return;
 
-    largeIcon_->setSource(ResourcePath::getBigCard(cardinfo->largeIcon));
-    bg_->setSource(CardArt::keyOf(ResourcePath::getHeroQualityEmbedPath, QualityType::table, cardinfo->quality));
-    cardname_->setText(cardinfo->name);
-    cardlv_->setText("LV:" + QString::number(cardinfo->level));
-    CardArt::showPips(*qualitystar_, cardinfo->quality);
+    largeIcon->setSource(ResourcePath::getBigCard(cardinfo->largeIcon));
+    bg->setSource(CardArt::keyOf(ResourcePath::getHeroQualityEmbedPath, QualityType::table, cardinfo->quality));
+    cardname->setText(cardinfo->name);
+    cardlv->setText("LV:" + QString::number(cardinfo->level));
+    CardArt::showPips(*qualitystar, cardinfo->quality);
     if (cardinfo->type == CardKind::HERO)
         showHero(*cardinfo);
     else if (cardinfo->type == CardKind::EQUIPMENT)
         showEquipment(*cardinfo);
-    greenbar_->setWidth(barWidth(expRatio(*cardinfo)));
-    imgNew_->setVisible(newFlag == 1);
+    greenbar->setWidth(barWidth(expRatio(*cardinfo)));
+    imgNew->setVisible(newFlag == 1);
 }
 
 void CardPic::showHero(const CardEntityClientInfo& hero) {
-    herodetail_->setVisible(true);
-    attributeIcon_->setSource(CardArt::keyOf(ResourcePath::getHeroAttribute, AttributeType::table, hero.heroAttribute));
-    countryIcon_->setSource(CardArt::keyOf(ResourcePath::getHeroCountry, CountryType::table, hero.heroCountry));
+    herodetail->setVisible(true);
+    attributeIcon->setSource(CardArt::keyOf(ResourcePath::getHeroAttribute, AttributeType::table, hero.heroAttribute));
+    countryIcon->setSource(CardArt::keyOf(ResourcePath::getHeroCountry, CountryType::table, hero.heroCountry));
     const QString badge = badgeOf(hero.quality);
-    godIcon_->setSource(badge);
-    godIcon_->setVisible(!badge.isEmpty());
+    godIcon->setSource(badge);
+    godIcon->setVisible(!badge.isEmpty());
     showSkill(hero.skillInfo);
     int column = 0;
     for (const int value : {hero.attack, hero.armor, hero.health}) {
@@ -151,17 +151,17 @@ void CardPic::showHero(const CardEntityClientInfo& hero) {
 }
 
 void CardPic::showSkill(const QString& skill) {
-    skilldesc_->setText(skill);
-    skilldesc_->validateNow();
-    skilldesc_->setY(SKILL.bottom() - skilldesc_->height());
-    skillBG_->setY(skilldesc_->y() - 2);
-    skillBG_->setHeight(skilldesc_->height() + 4);
-    skillBG_->setVisible(!skill.isEmpty());
+    skilldesc->setText(skill);
+    skilldesc->validateNow();
+    skilldesc->setY(SKILL.bottom() - skilldesc->height());
+    skillBG->setY(skilldesc->y() - 2);
+    skillBG->setHeight(skilldesc->height() + 4);
+    skillBG->setVisible(!skill.isEmpty());
 }
 
 void CardPic::showEquipment(const CardEntityClientInfo& equipment) {
-    equipdetail_->setVisible(true);
-    equipIcon_->setSource(CardArt::keyOf(ResourcePath::getEquipMent, EquipType::table, equipment.equipmentType));
+    equipdetail->setVisible(true);
+    equipIcon->setSource(CardArt::keyOf(ResourcePath::getEquipMent, EquipType::table, equipment.equipmentType));
     // The bonus types count the stats from 1.
     if (const int bonus = equipment.additionalPropertyType; bonus >= 1 && bonus <= std::ssize(stats_))
         stats_[bonus - 1].show(equipment.additionalValue, LONE_COLUMN);
@@ -172,36 +172,36 @@ double CardPic::expRatio(const CardEntityClientInfo& card) {
 }
 
 double CardPic::barWidth(double ratio) const {
-    return std::isfinite(ratio) ? std::max(ratio * barbg_->width(), 1.0) : 1;
+    return std::isfinite(ratio) ? std::max(ratio * barbg->width(), 1.0) : 1;
 }
 
 void CardPic::tweenBarCurrentTo100() {
-    Tween::to(greenbar_, BAR_SECONDS, {.width = barbg_->width(), .delay = BAR_FILL_DELAY})
+    Tween::to(greenbar, BAR_SECONDS, {.width = barbg->width(), .delay = BAR_FILL_DELAY})
         .then(this, &CardPic::barTweenOver);
 }
 
 void CardPic::tweenBarCurrentToNew(double startRatio) {
-    greenbar_->setWidth(barWidth(startRatio));
-    Tween::to(greenbar_, BAR_SECONDS, {.width = std::trunc(barWidth(cardinfo ? expRatio(*cardinfo) : 0))});
+    greenbar->setWidth(barWidth(startRatio));
+    Tween::to(greenbar, BAR_SECONDS, {.width = std::trunc(barWidth(cardinfo ? expRatio(*cardinfo) : 0))});
 }
 
 void CardPicNew::createChildren() {
     CardPic::createChildren();
     setActualSize(WIDTH, HEIGHT);
-    starLine_ =
+    starLine =
         add<StarLine>({.name = "starLine", .frame = {0, CardPic::HEIGHT}, .horizontalCenter = 0, .visible = false});
 }
 
 void CardPicNew::show(const Shared<CardData>& card, int newFlag) {
     CardPic::show(card, newFlag);
     const Shared<GrowthInfoData> growth = cardinfo ? card->growthInfoData : nullptr;
-    starLine_->setVisible(growth != nullptr);
+    starLine->setVisible(growth != nullptr);
     if (growth)
         updateStar(growth->growth, growth->maxGrowth);
 }
 
 void CardPicNew::updateStar(int growth, int maxGrowth) {
-    starLine_->updateLevel(growth, maxGrowth);
+    starLine->updateLevel(growth, maxGrowth);
 }
 
 } // namespace brisko

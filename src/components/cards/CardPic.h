@@ -56,24 +56,24 @@ private:
     void showEquipment(const CardEntityClientInfo& equipment);
     double barWidth(double ratio) const;
 
-    Group* group_ = nullptr;
-    BitmapImage* largeIcon_ = nullptr;
-    BitmapImage* bg_ = nullptr;
-    Label* cardname_ = nullptr;
-    Label* cardlv_ = nullptr;
-    Group* qualitystar_ = nullptr;
-    Group* herodetail_ = nullptr;
-    BitmapImage* attributeIcon_ = nullptr;
-    BitmapImage* countryIcon_ = nullptr;
-    BitmapImage* godIcon_ = nullptr;
-    BitmapImage* skillBG_ = nullptr;
-    Label* skilldesc_ = nullptr;
-    Group* equipdetail_ = nullptr;
-    BitmapImage* equipIcon_ = nullptr;
+    Group* group = nullptr;
+    BitmapImage* largeIcon = nullptr;
+    BitmapImage* bg = nullptr;
+    Label* cardname = nullptr;
+    Label* cardlv = nullptr;
+    Group* qualitystar = nullptr;
+    Group* herodetail = nullptr;
+    BitmapImage* attributeIcon = nullptr;
+    BitmapImage* countryIcon = nullptr;
+    BitmapImage* godIcon = nullptr;
+    BitmapImage* skillBG = nullptr;
+    Label* skilldesc = nullptr;
+    Group* equipdetail = nullptr;
+    BitmapImage* equipIcon = nullptr;
     std::array<Stat, 3> stats_{};
-    BitmapImage* barbg_ = nullptr;
-    BitmapImage* greenbar_ = nullptr;
-    BitmapImage* imgNew_ = nullptr;
+    BitmapImage* barbg = nullptr;
+    BitmapImage* greenbar = nullptr;
+    BitmapImage* imgNew = nullptr;
 };
 
 /// The face with the card's growth stars under it.
@@ -88,7 +88,7 @@ protected:
     void createChildren() override;
 
 private:
-    StarLine* starLine_ = nullptr;
+    StarLine* starLine = nullptr;
 };
 
 } // namespace brisko

@@ -30,34 +30,36 @@ QString badgeOf(int status) {
 
 void CardRow::createChildren() {
     setActualSize(WIDTH, HEIGHT);
-    background_ = add(Theme::panel(Theme::Panel::Row), {.frame = {0, 0, WIDTH, HEIGHT}});
-    wash_ = add(Theme::picture(), {.frame = {6, 6}});
+    background = add(Theme::panel(Theme::Panel::Row), {.frame = {0, 0, WIDTH, HEIGHT}});
+    wash = add(Theme::picture(), {.frame = {6, 6}});
     head = add<DownloadImage>({.name = "head", .frame = {30, 30, 112, 112}});
     head->addEventListener(MouseEvent::CLICK, this, &CardRow::onHeadTap);
-    headstatus_ = add(Theme::picture(), {.name = "headstatus", .frame = {14, 14}, .touchable = false});
+    headstatus = add(Theme::picture(), {.name = "headstatus", .frame = {14, 14}, .touchable = false});
     auto* xx = add<Group>({.name = "xx", .frame = {168, 16}});
-    itemname_ = xx->add(Theme::label({}, Theme::heading.sized(28)), {.name = "itemname", .frame = {0, 0, 284}});
-    quality_ = xx->add<FormItem>({.name = "quality", .frame = {4, 57}}, tr("CardRow.quality"));
-    level_ = xx->add<FormItem>({.name = "level", .frame = {4, 93}}, tr("CardRow.level"));
-    for (FormItem* pair : {quality_, level_}) {
+    itemname = xx->add(Theme::label({}, Theme::heading.sized(28)), {.name = "itemname", .frame = {0, 0, 284}});
+    quality = xx->add<FormItem>({.name = "quality", .frame = {4, 57}}, tr("CardRow.quality"));
+    level = xx->add<FormItem>({.name = "level", .frame = {4, 93}}, tr("CardRow.level"));
+    for (FormItem* pair : {quality, level}) {
         pair->setStylekind(Style::SHOW_STYLEKIND_POPMSG);
         pair->setLabelColor(ColorUtil::toHexColor(Theme::mist));
     }
 }
 
 void CardRow::draw(const CardEntitySimpleClientInfo& card) {
-    const QString quality = CardArt::nameOf(QualityType::table, card.quality);
-    const QString color = ColorUtil::toHexColor(quality.isEmpty() ? Theme::white : QualityType::getColor(card.quality));
+    const QString qualityName = CardArt::nameOf(QualityType::table, card.quality);
+    const QString color =
+        ColorUtil::toHexColor(qualityName.isEmpty() ? Theme::white : QualityType::getColor(card.quality));
     setHighlighted(false);
-    wash_->setSource(quality.isEmpty() ? QString() : QStringLiteral("Art('cardAssets/row/%1.png')").arg(card.quality));
+    wash->setSource(qualityName.isEmpty() ? QString()
+                                          : QStringLiteral("Art('cardAssets/row/%1.png')").arg(card.quality));
     head->setSource(ResourcePath::getSmallCard(card.smallIconId));
     ColorUtil::setGreyed(*head, card.status & CardStatus::FALLEN);
-    headstatus_->setSource(badgeOf(card.status));
-    itemname_->setText(card.name);
-    quality_->setValue(quality);
-    quality_->setValueColor(color);
-    level_->setValue(QString::number(card.level));
-    level_->setValueColor(color);
+    headstatus->setSource(badgeOf(card.status));
+    itemname->setText(card.name);
+    quality->setValue(qualityName);
+    quality->setValueColor(color);
+    level->setValue(QString::number(card.level));
+    level->setValueColor(color);
 }
 
 Long CardRow::cardId() const {
@@ -65,7 +67,7 @@ Long CardRow::cardId() const {
 }
 
 void CardRow::setHighlighted(bool highlighted) {
-    background_->setSource(Theme::skin(highlighted ? Theme::Panel::SelectedRow : Theme::Panel::Row));
+    background->setSource(Theme::skin(highlighted ? Theme::Panel::SelectedRow : Theme::Panel::Row));
 }
 
 void CardRow::onHeadTap() {

@@ -40,12 +40,12 @@ protected:
 private:
     void onHeadTap();
 
-    BitmapImage* background_ = nullptr;
-    BitmapImage* wash_ = nullptr;
-    BitmapImage* headstatus_ = nullptr;
-    Label* itemname_ = nullptr;
-    FormItem* quality_ = nullptr;
-    FormItem* level_ = nullptr;
+    BitmapImage* background = nullptr;
+    BitmapImage* wash = nullptr;
+    BitmapImage* headstatus = nullptr;
+    Label* itemname = nullptr;
+    FormItem* quality = nullptr;
+    FormItem* level = nullptr;
 };
 
 /// A card row of which one in a list can be chosen.

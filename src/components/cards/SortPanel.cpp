@@ -60,13 +60,13 @@ void SortPanel::createChildren() {
         return box;
     };
 
-    Group* kinds = addSection(*window, "kinds", tr("SortPanel.kinds"), 76, 76);
+    Group* kindSection = addSection(*window, "kinds", tr("SortPanel.kinds"), 76, 76);
     for (const char* name : {"herocheck", "weaponcheck", "armorcheck", "horsecheck"})
-        kinds_.push_back(addBox(kinds, name, 4));
+        kinds.push_back(addBox(kindSection, name, 4));
 
-    Group* qualities = addSection(*window, "qualities", tr("SortPanel.qualities"), 198, 140);
+    Group* qualitySection = addSection(*window, "qualities", tr("SortPanel.qualities"), 198, 140);
     for (const char* name : {"one", "two", "three", "four", "five"})
-        qualities_.push_back(addBox(qualities, name, 4));
+        qualities.push_back(addBox(qualitySection, name, 4));
 
     Group* vgroup = addSection(*window, "vgroup", tr("SortPanel.orders"), 384, 256);
     vgroup->move(vgroup->x() + 10, vgroup->y() + 10);
@@ -78,7 +78,7 @@ void SortPanel::createChildren() {
         option->setLableSize(22);
         option->setHitArea(QRectF(-8, -8, 260, 60));
         option->setGroupName(QString::asprintf("orders of %p", static_cast<void*>(this)));
-        orders_.push_back(option);
+        orders.push_back(option);
     }
 
     window->add(Theme::button(tr("common.sure"), {this, &SortPanel::onOk}, Theme::Tint::Brass),
@@ -123,13 +123,13 @@ void SortPanel::open() {
 }
 
 void SortPanel::showPolicy(const Shared<SelectPolicyClientInfo>& policy) {
-    showCaptions(kinds_, policy->cardTypeString);
-    showTicks(kinds_, policy->typeSelected);
-    showCaptions(qualities_, policy->cardQualityString);
-    showTicks(qualities_, policy->qualitySelected);
-    showCaptions(orders_, policy->sortPolicyString);
-    if (policy->sortPolicy >= 0 && policy->sortPolicy < std::ssize(orders_))
-        orders_[policy->sortPolicy]->setSelected(true);
+    showCaptions(kinds, policy->cardTypeString);
+    showTicks(kinds, policy->typeSelected);
+    showCaptions(qualities, policy->cardQualityString);
+    showTicks(qualities, policy->qualitySelected);
+    showCaptions(orders, policy->sortPolicyString);
+    if (policy->sortPolicy >= 0 && policy->sortPolicy < std::ssize(orders))
+        orders[policy->sortPolicy]->setSelected(true);
     forceKinds();
 }
 
@@ -139,22 +139,22 @@ void SortPanel::forceKinds() {
     const bool heroesOrEquipment = state_ == SACRIFICE_PICKER && type_ <= ANY_EQUIPMENT;
     if (type_ < ListKind::HEROES || !(oneKind || heroesOrEquipment))
         return;
-    for (int kind = 0; kind < std::ssize(kinds_); ++kind) {
-        kinds_[kind]->setSelected(oneKind ? kind == type_ : (kind == ListKind::HEROES) == (type_ == ListKind::HEROES));
-        kinds_[kind]->setEnabled(false);
+    for (int kind = 0; kind < std::ssize(kinds); ++kind) {
+        kinds[kind]->setSelected(oneKind ? kind == type_ : (kind == ListKind::HEROES) == (type_ == ListKind::HEROES));
+        kinds[kind]->setEnabled(false);
     }
 }
 
 void SortPanel::onOk() {
-    const auto chosen = std::ranges::find_if(orders_, &RadioButton::selected);
-    const int order = chosen == orders_.end() ? 0 : static_cast<int>(chosen - orders_.begin());
+    const auto chosen = std::ranges::find_if(orders, &RadioButton::selected);
+    const int order = chosen == orders.end() ? 0 : static_cast<int>(chosen - orders.begin());
     if (state_ == SACRIFICE_PICKER) {
-        CG_QUERY_CARD_ENTITY_LIST_FOR_SACRIFICE(sacrificetarget_, 0, ticksOf(qualities_), order);
+        CG_QUERY_CARD_ENTITY_LIST_FOR_SACRIFICE(sacrificetarget_, 0, ticksOf(qualities), order);
     } else if (state_ == UPGRADE_LIST) {
-        CG_SET_SELECT_POLICY_CACHE(ticksOf(kinds_), ticksOf(qualities_), order);
+        CG_SET_SELECT_POLICY_CACHE(ticksOf(kinds), ticksOf(qualities), order);
         cardupdatesort_();
     } else if (state_ != NONE) {
-        CG_SET_SELECT_POLICY(ticksOf(kinds_), ticksOf(qualities_), order);
+        CG_SET_SELECT_POLICY(ticksOf(kinds), ticksOf(qualities), order);
     }
     close();
 }

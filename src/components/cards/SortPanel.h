@@ -43,9 +43,9 @@ private:
     int type_ = ListKind::NONE;
     Long sacrificetarget_;
     Callback<> cardupdatesort_;
-    std::vector<CheckBox*> kinds_;
-    std::vector<CheckBox*> qualities_;
-    std::vector<RadioButton*> orders_;
+    std::vector<CheckBox*> kinds;
+    std::vector<CheckBox*> qualities;
+    std::vector<RadioButton*> orders;
 };
 
 } // namespace brisko

@@ -14,8 +14,8 @@ public:
 private:
     void createChildren() override;
 
-    Group* bases_ = nullptr;
-    Group* stars_ = nullptr;
+    Group* bases = nullptr;
+    Group* stars = nullptr;
 };
 
 } // namespace brisko

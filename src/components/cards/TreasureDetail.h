@@ -22,8 +22,8 @@ private:
     void createChildren() override;
 
     Shared<BagItemInfo> data_;
-    BitmapImage* bg_ = nullptr;
-    Label* itemName_ = nullptr;
+    BitmapImage* bg = nullptr;
+    Label* itemName = nullptr;
 };
 
 } // namespace brisko

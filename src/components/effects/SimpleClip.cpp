@@ -6,23 +6,23 @@
 
 namespace brisko {
 
-SimpleClip::SimpleClip(MovieClip* clip) : clip_(clip) {
+SimpleClip::SimpleClip(MovieClip* clip) : clip(clip) {
     clip->gotoAndStop(1);
     addChild(clip);
 }
 
 void SimpleClip::play() {
-    clip_->gotoAndPlay(1);
+    clip->gotoAndPlay(1);
     Frame::getInstance().addEventListener(Frame::ENTER_FRAME, this, &SimpleClip::checkEnd);
 }
 
 void SimpleClip::stop() {
-    clip_->stop();
+    clip->stop();
     Frame::getInstance().removeEventListener(Frame::ENTER_FRAME, this, &SimpleClip::checkEnd);
 }
 
 void SimpleClip::checkEnd() {
-    if (clip_->currentFrame() < clip_->totalFrames())
+    if (clip->currentFrame() < clip->totalFrames())
         return;
     runGuarded(overFuncCallBack); // A callback that throws must not be called again at every round.
     stop();

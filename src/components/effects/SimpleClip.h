@@ -20,7 +20,7 @@ public:
 private:
     void checkEnd();
 
-    Ref<MovieClip> clip_;
+    Ref<MovieClip> clip;
 };
 
 } // namespace brisko

@@ -15,22 +15,22 @@ constexpr double SLIDE_SECONDS = 0.5;
 void WordBanner::createChildren() {
     setActualSize(Theme::screen.width, Theme::screen.height);
     add(Theme::mask(), {.name = "bgshadow"});
-    wordbg_ = add(Theme::picture("Art('" + artFolder_ + "/band.png')"),
-                  {.name = "wordbg", .frame = {Theme::screen.width, 300}});
+    wordbg = add(Theme::picture("Art('" + artFolder_ + "/band.png')"),
+                 {.name = "wordbg", .frame = {Theme::screen.width, 300}});
     stayBT = add(Theme::button(stayCaption_, {this, &WordBanner::onStay}), {.name = "stayBT", .frame = {70, 590, 230}});
     nextBT = add(Theme::button(nextCaption_, {this, &WordBanner::onNext}, Theme::Tint::Brass),
                  {.name = "nextBT", .frame = {340, 590, 230}});
-    words_ = add<WordStamps>({}, artFolder_);
+    words = add<WordStamps>({}, artFolder_);
 }
 
 void WordBanner::rewind() {
-    words_->rewind();
-    Tween::killTweensOf(wordbg_);
-    wordbg_->setX(Theme::screen.width);
+    words->rewind();
+    Tween::killTweensOf(wordbg);
+    wordbg->setX(Theme::screen.width);
 }
 
 void WordBanner::stampWords() {
-    Tween::to(wordbg_, SLIDE_SECONDS, {.x = 0}).then(this, [this] { words_->play(); });
+    Tween::to(wordbg, SLIDE_SECONDS, {.x = 0}).then(this, [this] { words->play(); });
 }
 
 } // namespace brisko

@@ -38,8 +38,8 @@ private:
     QString artFolder_;
     QString stayCaption_;
     QString nextCaption_;
-    BitmapImage* wordbg_ = nullptr;
-    WordStamps* words_ = nullptr;
+    BitmapImage* wordbg = nullptr;
+    WordStamps* words = nullptr;
 };
 
 } // namespace brisko

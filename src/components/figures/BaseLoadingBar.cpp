@@ -23,19 +23,19 @@ TextFormat boldWhite(int size) {
 
 } // namespace
 
-BaseLoadingBar::BaseLoadingBar() : valueField_(addText(PERCENT_SIZE)) {
+BaseLoadingBar::BaseLoadingBar() : valueField(addText(PERCENT_SIZE)) {
     setMouseChildren(false);
     addEventListener(Event::ADDED_TO_STAGE, this, &BaseLoadingBar::takeDefaultSkins);
 }
 
 void BaseLoadingBar::setTrackSkin(const Skin& skin) {
     if (std::exchange(trackSkin_, skin) != skin)
-        replaceFace(track_, skin, 0);
+        replaceFace(track, skin, 0);
 }
 
 void BaseLoadingBar::setBarSkin(const Skin& skin) {
     if (std::exchange(barSkin_, skin) != skin)
-        replaceFace(bar_, skin, track_ ? 1 : 0);
+        replaceFace(bar_, skin, track ? 1 : 0);
 }
 
 void BaseLoadingBar::setOffsetX(double offset) {
@@ -61,18 +61,18 @@ void BaseLoadingBar::setValue(int percent) {
 void BaseLoadingBar::setLabel(const QString& label) {
     if (std::exchange(label_, label) == label)
         return;
-    const bool first = !labelField_;
+    const bool first = !labelField;
     if (first)
-        labelField_ = addText(LABEL_SIZE);
-    labelField_->setText(label);
+        labelField = addText(LABEL_SIZE);
+    labelField->setText(label);
     if (first)
         placeLabel();
 }
 
 void BaseLoadingBar::initHP(int current, int maximum, bool showText) {
     hitPoints_ = HitPoints{current, maximum};
-    valueField_->setDefaultTextFormat(boldWhite(HIT_POINTS_SIZE));
-    valueField_->setVisible(showText);
+    valueField->setDefaultTextFormat(boldWhite(HIT_POINTS_SIZE));
+    valueField->setVisible(showText);
     showHitPoints();
 }
 
@@ -117,8 +117,8 @@ void BaseLoadingBar::takeDefaultSkins() {
 
 void BaseLoadingBar::showValue(int percent) {
     value_ = percent;
-    valueField_->setText(hitPoints_ ? QString("%1/%2").arg(hitPoints_->current).arg(hitPoints_->maximum)
-                                    : QString::number(percent) + u'%');
+    valueField->setText(hitPoints_ ? QString("%1/%2").arg(hitPoints_->current).arg(hitPoints_->maximum)
+                                   : QString::number(percent) + u'%');
     layOut();
 }
 
@@ -128,29 +128,29 @@ void BaseLoadingBar::showHitPoints() {
 }
 
 void BaseLoadingBar::layOut() {
-    if (track_) {
+    if (track) {
         if (!isSet(trackWidth_))
-            trackWidth_ = track_->width();
-        track_->setPosition({});
-        track_->setWidth(trackWidth_);
+            trackWidth_ = track->width();
+        track->setPosition({});
+        track->setWidth(trackWidth_);
     }
     if (bar_) {
         bar_->setPosition(offset_);
         bar_->setWidth(std::max(0.0, value_ / 100.0 * (trackWidth_ - 2 * offset_.x())));
     }
-    const double textHeight = valueField_->height();
-    valueField_->setX(half(trackWidth_ - valueField_->width()));
-    valueField_->setY(hitPoints_ ? half((track_ ? track_->height() : 0) - textHeight)
-                                 : half(bottom() - textHeight) + perOffsetY);
+    const double textHeight = valueField->height();
+    valueField->setX(half(trackWidth_ - valueField->width()));
+    valueField->setY(hitPoints_ ? half((track ? track->height() : 0) - textHeight)
+                                : half(bottom() - textHeight) + perOffsetY);
 }
 
 void BaseLoadingBar::placeLabel() {
-    if (labelField_)
-        labelField_->setPosition({half(trackWidth_ - labelField_->width()), bottom() + tipsOffsetY});
+    if (labelField)
+        labelField->setPosition({half(trackWidth_ - labelField->width()), bottom() + tipsOffsetY});
 }
 
 double BaseLoadingBar::bottom() const {
-    return std::max(track_ ? track_->height() : 0, bar_ ? bar_->y() + bar_->height() : 0);
+    return std::max(track ? track->height() : 0, bar_ ? bar_->y() + bar_->height() : 0);
 }
 
 } // namespace brisko

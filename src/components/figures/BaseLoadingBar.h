@@ -70,10 +70,10 @@ private:
 
     Skin trackSkin_;
     Skin barSkin_;
-    Ref<DisplayObject> track_;
+    Ref<DisplayObject> track;
     Ref<DisplayObject> bar_;
-    TextField* valueField_;
-    TextField* labelField_ = nullptr;
+    TextField* valueField;
+    TextField* labelField = nullptr;
     QPointF offset_;
     double trackWidth_ = notSet;
     int value_ = 0;

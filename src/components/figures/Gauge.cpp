@@ -8,13 +8,13 @@ namespace brisko {
 
 void Gauge::createChildren() {
     const QString key = QStringLiteral("Art('%1/%2.png')").arg(QLatin1String(artFolder_));
-    barbg_ = add(Theme::picture(key.arg("track")), {.name = "barbg"});
-    bar_ = add(Theme::picture(key.arg("bar")), {.name = barName_, .frame = {inset_, inset_}});
+    barbg = add(Theme::picture(key.arg("track")), {.name = "barbg"});
+    bar = add(Theme::picture(key.arg("bar")), {.name = barName_, .frame = {inset_, inset_}});
 }
 
 void Gauge::updateDisplayList() {
-    barbg_->setActualSize(width(), height());
-    bar_->setActualSize(std::max(share_ * (width() - 2 * inset_), 1.0), height() - 2 * inset_);
+    barbg->setActualSize(width(), height());
+    bar->setActualSize(std::max(share_ * (width() - 2 * inset_), 1.0), height() - 2 * inset_);
     Group::updateDisplayList();
 }
 

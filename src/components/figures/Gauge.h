@@ -6,8 +6,8 @@ namespace brisko {
 
 class BitmapImage;
 
-/// A painted track, `barbg`, and a bar that lies `inset` inside it. It takes its size from its frame. Unlike a
-/// `FigureBar` it shows no figures, and its bar is exact to the pixel.
+/// A painted track, `barbg`, and a bar that lies `inset` inside it. It takes its size from its frame, and its bar is
+/// exact to the pixel.
 class Gauge : public Group {
 public:
     /// The art folder, such as "raidAssets/life", holds `track.png` and `bar.png`.
@@ -25,8 +25,8 @@ private:
     const char* barName_;
     double inset_;
     double share_ = 0;
-    BitmapImage* barbg_ = nullptr;
-    BitmapImage* bar_ = nullptr;
+    BitmapImage* barbg = nullptr;
+    BitmapImage* bar = nullptr;
 };
 
 } // namespace brisko

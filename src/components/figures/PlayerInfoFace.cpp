@@ -4,6 +4,7 @@
 #include "components/figures/GraphicNumber.h"
 #include "components/figures/ShineLabel.h"
 #include "framework/mvc/EventBus.h"
+#include "framework/utils/ColorUtil.h"
 #include "model/ApplicationCMD.h"
 #include "model/player/PlayerModelLocator.h"
 #include "model/records/PlayerRecords.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr Box EXP_TRACK{108, 55, 168, 30};
 constexpr Box EXP_FILL = EXP_TRACK.inset(3);
-constexpr int BAR_BORDER = 8;
 constexpr double FIGURE_WIDTH = 116;
 
 /// A figure too long for its well is squeezed, never cut.
@@ -41,11 +41,10 @@ void PlayerInfoFace::createChildren() {
     level = add<ShineLabel>({.name = "level", .frame = {10, 67, 90}, .touchable = false});
     Theme::apply(Theme::hint.colored(Theme::white).centered(), *level);
     level->setLabel("Lv.");
-    level->upColor = "#FFD873";
+    level->upColor = ColorUtil::toHexColor(Theme::brass);
     roleName = add(Theme::label({}, Theme::heading.sized(24)), {.name = "roleName", .frame = {106, 12, 180}});
-    add(Theme::picture(Skin::embedded("barTrack").sliced(BAR_BORDER)), {.name = "progressBg", .frame = EXP_TRACK});
-    greenbar = add(Theme::picture(Skin::embedded("barFillGreen").sliced(BAR_BORDER)),
-                   {.name = "greenbar", .frame = EXP_FILL, .visible = false});
+    add(Theme::barTrack(), {.name = "progressBg", .frame = EXP_TRACK});
+    greenbar = add(Theme::barFill(Theme::Fill::Green), {.name = "greenbar", .frame = EXP_FILL, .visible = false});
     exp = add(Theme::label({}, Theme::hint.colored(Theme::white).withOutline().centered()),
               {.name = "exp", .frame = {EXP_TRACK.x, EXP_TRACK.y + 1, EXP_TRACK.width}});
     gold = addFigure("gold", {334, 14});
@@ -77,7 +76,7 @@ void PlayerInfoFace::draw() {
     exp->setText(outOf(user->curExp.get(), user->maxExp.get()));
     const double share = user->maxExp.get() > 0 ? double(user->curExp.get()) / user->maxExp.get() : 0;
     greenbar->setVisible(share > 0);
-    greenbar->setWidth(std::clamp(share * EXP_FILL.width, 2.0 * BAR_BORDER, EXP_FILL.width));
+    greenbar->setWidth(std::clamp(share * EXP_FILL.width, Theme::minBarFill, EXP_FILL.width));
 }
 
 void watchFigures(const UserInfo& user, const Callback<>& redraw) {

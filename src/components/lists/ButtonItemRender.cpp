@@ -6,20 +6,20 @@
 namespace brisko {
 
 void ButtonItemRender::setNameLabel(const QString& text) {
-    if (!nameLabel_) {
-        nameLabel_ = add<Label>();
-        nameLabel_->setAlign(TextAlign::Center);
+    if (!nameLabel) {
+        nameLabel = add<Label>();
+        nameLabel->setAlign(TextAlign::Center);
     }
-    addChild(nameLabel_);
-    nameLabel_->setText(text);
-    nameLabel_->validateNow();
-    nameLabel_->setY(height());
+    addChild(nameLabel);
+    nameLabel->setText(text);
+    nameLabel->validateNow();
+    nameLabel->setY(height());
     setNameLabelXValue();
 }
 
 void ButtonItemRender::setNameLabelXValue() {
-    if (nameLabel_)
-        nameLabel_->setX((width() - nameLabel_->width()) / 2);
+    if (nameLabel)
+        nameLabel->setX((width() - nameLabel->width()) / 2);
 }
 
 void ButtonItemRender::init() {

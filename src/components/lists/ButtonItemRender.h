@@ -21,7 +21,7 @@ protected:
     void onMouseGoDown() override {}
 
 private:
-    Label* nameLabel_ = nullptr;
+    Label* nameLabel = nullptr;
 };
 
 } // namespace brisko

@@ -6,41 +6,41 @@
 namespace brisko {
 
 QString ImageButtonItemRender::label() const {
-    return caption_->text();
+    return caption->text();
 }
 
 void ImageButtonItemRender::setLabel(const QString& text) {
-    caption_->setText(text);
+    caption->setText(text);
 }
 
 int ImageButtonItemRender::labelPosX() const {
-    return int(caption_->x());
+    return int(caption->x());
 }
 
 void ImageButtonItemRender::setLabelPosX(int x) {
-    caption_->setX(x);
+    caption->setX(x);
 }
 
 int ImageButtonItemRender::labelPosY() const {
-    return int(caption_->y());
+    return int(caption->y());
 }
 
 void ImageButtonItemRender::setLabelPosY(int y) {
-    caption_->setY(y);
+    caption->setY(y);
 }
 
 const QString& ImageButtonItemRender::imageUri() const {
-    return image_->source().text();
+    return image->source().text();
 }
 
 void ImageButtonItemRender::setImageUri(const QString& address) {
-    image_->setSource(address);
+    image->setSource(address);
 }
 
 void ImageButtonItemRender::createChildren() {
     SimplePanel::createChildren();
-    image_ = add<DownloadImage>();
-    caption_ = add<Label>();
+    image = add<DownloadImage>();
+    caption = add<Label>();
     setMouseChildren(false);
 }
 

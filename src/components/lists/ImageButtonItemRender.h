@@ -27,8 +27,8 @@ protected:
     void createChildren() override;
 
 private:
-    DownloadImage* image_ = nullptr;
-    Label* caption_ = nullptr;
+    DownloadImage* image = nullptr;
+    Label* caption = nullptr;
 };
 
 } // namespace brisko

@@ -69,19 +69,19 @@ void PetListFace::dressSlot(ImageButtonItemRender& slot) {
 }
 
 void PetListFace::markSlot(int index) {
-    if (!mark_)
-        mark_ = Theme::picture("Art('cardAssets/array/chosen.png')");
+    if (!mark)
+        mark = Theme::picture("Art('cardAssets/array/chosen.png')");
     markMoved_ |= std::exchange(markedSlot_, index) != index;
     placeMark();
 }
 
 void PetListFace::placeMark() {
-    if (!mark_)
+    if (!mark)
         return;
     auto* slot = petList->rowAt<ImageButtonItemRender>(markedSlot_);
     if (!slot)
-        return mark_->removeFromParent();
-    slot->addChild(mark_);
+        return mark->removeFromParent();
+    slot->addChild(mark);
     if (std::exchange(markMoved_, false)) {
         petScroller->setHorizontalScrollPosition(std::clamp(petScroller->horizontalScrollPosition(),
                                                             slot->x() + SLOT_SIZE - petScroller->width(), slot->x()));

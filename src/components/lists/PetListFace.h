@@ -50,7 +50,7 @@ private:
     QuibScroller* petScroller = nullptr;
     DataGroup* petList = nullptr;
     double arrowStep_;
-    Ref<Component> mark_;
+    Ref<Component> mark;
     int markedSlot_ = -1;
     bool markMoved_ = false;
     ResponderMediator mediator_;

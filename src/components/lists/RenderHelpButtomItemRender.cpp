@@ -11,21 +11,21 @@ void RenderHelpButtomItemRender::update(const QString& text) {
         hideLabel();
         return;
     }
-    if (!badge_) {
-        badge_ = add<DownloadImage>({.frame = {57, 0}, .touchable = false});
-        badgeLabel_ = add<Label>({.frame = {68, 2, 30}, .touchable = false});
-        badgeLabel_->setAlign(TextAlign::Center);
-        badgeLabel_->setFontSize(24);
+    if (!badge) {
+        badge = add<DownloadImage>({.frame = {57, 0}, .touchable = false});
+        badgeLabel = add<Label>({.frame = {68, 2, 30}, .touchable = false});
+        badgeLabel->setAlign(TextAlign::Center);
+        badgeLabel->setFontSize(24);
     }
-    badge_->setSource("Art('commonAssets/数字泡泡.png')");
-    badgeLabel_->setText(escapeMarkup(text));
+    badge->setSource("Art('commonAssets/数字泡泡.png')");
+    badgeLabel->setText(escapeMarkup(text));
     showBadge(true);
 }
 
 void RenderHelpButtomItemRender::showBadge(bool shown) {
-    if (badge_) {
-        badge_->setVisible(shown);
-        badgeLabel_->setVisible(shown);
+    if (badge) {
+        badge->setVisible(shown);
+        badgeLabel->setVisible(shown);
     }
 }
 

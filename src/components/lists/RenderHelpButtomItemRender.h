@@ -16,8 +16,8 @@ public:
 private:
     void showBadge(bool shown);
 
-    DownloadImage* badge_ = nullptr;
-    Label* badgeLabel_ = nullptr;
+    DownloadImage* badge = nullptr;
+    Label* badgeLabel = nullptr;
 };
 
 } // namespace brisko

@@ -10,7 +10,7 @@ constexpr int LONGEST_INPUT = 64;
 
 void FormField::createChildren() {
     label = add(Theme::label(caption_, Theme::heading.sized(24)), {.frame = {0, 12, CAPTION_WIDTH}});
-    well_ = add(Theme::panel(Theme::Panel::Input), {.frame = {CAPTION_WIDTH, 0}});
+    well = add(Theme::panel(Theme::Panel::Input), {.frame = {CAPTION_WIDTH, 0}});
     input = add<TextInput>({.frame = {CAPTION_WIDTH + TEXT_INSET, 0}});
     Theme::apply(Theme::typed, *input);
     input->setDisplayAsPassword(kind_ == Kind::Password);
@@ -18,9 +18,9 @@ void FormField::createChildren() {
 }
 
 void FormField::updateDisplayList() {
-    const Box well = wellOf({0, 0, width()});
-    well_->setActualSize(well.width, well.height);
-    input->setActualSize(well.width - 2 * TEXT_INSET, well.height);
+    const Box wellBox = wellOf({0, 0, width()});
+    well->setActualSize(wellBox.width, wellBox.height);
+    input->setActualSize(wellBox.width - 2 * TEXT_INSET, wellBox.height);
     Group::updateDisplayList();
 }
 

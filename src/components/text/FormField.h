@@ -33,7 +33,7 @@ protected:
 private:
     QString caption_;
     Kind kind_;
-    BitmapImage* well_ = nullptr;
+    BitmapImage* well = nullptr;
 };
 
 } // namespace brisko

@@ -11,8 +11,8 @@ constexpr double HEIGHT = 22;
 } // namespace
 
 void FormItem::setStylekind(int kind) {
-    line_->setStylekind(kind);
-    line_->setHtml(true); // Some kinds switch markup off.
+    line->setStylekind(kind);
+    line->setHtml(true); // Some kinds switch markup off.
     invalidateProperties();
 }
 
@@ -22,25 +22,25 @@ void FormItem::change(QString& property, const QString& value) {
 }
 
 void FormItem::createChildren() {
-    line_ = add<Label>();
+    line = add<Label>();
 }
 
 void FormItem::commitProperties() {
-    line_->setText(fillPlaceholders("<font color='{0}'>{1}  </font><font color='{2}'>{3}</font>",
-                                    {labelColor_, label_, valueColor_, value_}));
-    line_->validateNow();
+    line->setText(fillPlaceholders("<font color='{0}'>{1}  </font><font color='{2}'>{3}</font>",
+                                   {labelColor_, label_, valueColor_, value_}));
+    line->validateNow();
     invalidateDisPlayList();
 }
 
 void FormItem::measure() {
-    setMeasuredWidth(line_->width());
+    setMeasuredWidth(line->width());
     setMeasuredHeight(HEIGHT);
 }
 
 void FormItem::updateDisplayList() {
     Component::updateDisplayList();
     if (isSet(explicitWidth()))
-        line_->setActualSize(width(), height());
+        line->setActualSize(width(), height());
 }
 
 } // namespace brisko

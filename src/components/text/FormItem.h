@@ -30,7 +30,7 @@ protected:
 private:
     void change(QString& property, const QString& value);
 
-    Label* line_ = nullptr;
+    Label* line = nullptr;
     QString label_;
     QString labelColor_ = QStringLiteral("#ffad2b");
     QString value_;

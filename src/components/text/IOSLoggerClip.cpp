@@ -25,7 +25,7 @@ QString timeStamp() {
 
 void IOSLoggerClip::output(const QString& line) {
     const QString stamped = timeStamp() + u' ' + line;
-    lines_ += msg_ ? stamped + u'\n' : u'\n' + stamped;
+    lines_ += msg ? stamped + u'\n' : u'\n' + stamped;
     if (lineCount_ >= MAX_LINES) {
         lines_.clear();
         lineCount_ = 0;
@@ -53,9 +53,9 @@ void IOSLoggerClip::addContents() {
     const Box inside = Box{0, 0, std::min(width(), stage()->stageWidth() - x()), height()}.inset(MARGIN);
     graphics().beginFill(0x061522, 0.92).drawRoundRect(0, 0, width(), height(), 2 * MARGIN).endFill();
 
-    msg_ = add<TextArea>({.name = "msg", .frame = inside.above(BUTTON_HEIGHT + MARGIN)});
-    msg_->setEditable(false);
-    msg_->setFontSize(16);
+    msg = add<TextArea>({.name = "msg", .frame = inside.above(BUTTON_HEIGHT + MARGIN)});
+    msg->setEditable(false);
+    msg->setFontSize(16);
 
     const Box corner{inside.right() - BUTTON_WIDTH, inside.bottom() - BUTTON_HEIGHT, BUTTON_WIDTH, BUTTON_HEIGHT};
     Button* close = add<Button>({.name = "close", .frame = corner}, "关闭");
@@ -68,8 +68,8 @@ void IOSLoggerClip::addContents() {
 
 /// A hidden console lays nothing out.
 void IOSLoggerClip::showLines() {
-    if (msg_ && stage())
-        msg_->setText(lines_);
+    if (msg && stage())
+        msg->setText(lines_);
 }
 
 void IOSLoggerClip::toggle() {
@@ -86,7 +86,7 @@ void IOSLoggerClip::toggle() {
 }
 
 void IOSLoggerClip::onAddedToStage() {
-    if (!msg_)
+    if (!msg)
         addContents();
     showLines();
     Stage::getInstance().addEventListener(MouseEvent::MOUSE_DOWN, this, &IOSLoggerClip::onStagePress);

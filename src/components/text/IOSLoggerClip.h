@@ -29,7 +29,7 @@ private:
     void onRemovedFromStage();
     void onStagePress(MouseEvent& event);
 
-    TextArea* msg_ = nullptr; ///< Made when the console is first shown; most runs never do.
+    TextArea* msg = nullptr; ///< Made when the console is first shown; most runs never do.
     Weak<DisplayObject> switch_;
     Weak<Sprite> application_;
     QString lines_;

@@ -86,14 +86,14 @@ void NativeTextInput::freeze() {
     drawBorder(border->graphics());
     picture->draw(*border, QTransform::fromTranslate(-borderThickness_, -borderThickness_));
 
-    snapshot_ = addNew<Bitmap>(picture);
-    snapshot_->setPosition(QPoint(borderThickness_, borderThickness_));
+    snapshot = addNew<Bitmap>(picture);
+    snapshot->setPosition(QPoint(borderThickness_, borderThickness_));
     field_->setVisible(false);
 }
 
 void NativeTextInput::unfreeze() {
-    if (const Ref<Bitmap> snapshot = std::exchange(snapshot_, nullptr)) {
-        removeChild(snapshot);
+    if (const Ref<Bitmap> still = std::exchange(snapshot, nullptr)) {
+        removeChild(still);
         field_->setVisible(true);
     }
 }

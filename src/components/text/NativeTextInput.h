@@ -101,7 +101,7 @@ private:
     void drawBorder(Graphics& graphics) const;
 
     Ref<NativeTextField> field_;
-    Ref<Bitmap> snapshot_;
+    Ref<Bitmap> snapshot;
     double width_ = 0;
     double height_ = 0;
     int borderThickness_ = 0;

@@ -20,7 +20,7 @@ void ArenaLayer::createChildren() {
     const QStringList tabs{ArenaType::getString(ArenaType::ARENA), ArenaType::getString(ArenaType::RIVAL)};
 
     setActualSize(Theme::screen.width, Theme::bottomBarArea.y);
-    add(Theme::screenBackground("Art('commonAssets/scene/seaBattle.jpg')"));
+    add(Theme::screenBackground(Theme::Scene::SeaBattle));
     add<PlayerInfoFace>({.frame = Theme::headerArea});
     GroupInfo = add<ArrayPlayerInfoFace>({.name = "GroupInfo", .frame = {Theme::margin, 136}});
     tabList = add(Theme::tabBar(tabs, {this, &ArenaLayer::openTab}), {.name = "tabList", .frame = {0, 210}});

@@ -26,8 +26,7 @@ void BagItemDetail::createChildren() {
     frame->closeButton->setName("bt_Close");
     frame->add(Theme::divider(), {.frame = {PopUpFrame::PADDING, PopUpFrame::CONTENT_TOP - 12, 524}});
     bg = frame->add<DownloadImage>({.name = "bg", .frame = {143, 88, 294, 378}});
-    frame->add(Theme::picture(Skin::embedded("pictureFrame").sliced(40)),
-               {.frame = {139, 84, 302, 386}, .touchable = false});
+    frame->add(Theme::panel(Theme::Panel::Frame), {.frame = {139, 84, 302, 386}, .touchable = false});
     description = frame->add<DescriptionLines>({.frame = {30, 486}});
     itemPriceDesc = frame->add<PriceTag>({.name = "itemPriceDesc", .frame = {0, 634}, .horizontalCenter = 0});
     bt_use = frame->add(Theme::button(tr("BagItem.use"), {this, &BagItemDetail::use}, Theme::Tint::Brass),

@@ -14,7 +14,7 @@
 namespace brisko {
 
 void ItemLayer::createChildren() {
-    add(Theme::screenBackground("Art('commonAssets/scene/cabin.jpg')"));
+    add(Theme::screenBackground(Theme::Scene::Cabin));
     add(Theme::mask(), {.touchable = false, .alpha = 0.8});
     add<PlayerInfoFace>({.frame = Theme::headerArea});
     add(Theme::titleBar(tr("BagItem.title")));

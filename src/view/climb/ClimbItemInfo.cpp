@@ -18,8 +18,7 @@ void ClimbItemInfo::createChildren() {
     auto* frame = add(Theme::popUp(tr("Climb.itemDetail"), {580, 780}, {this, &ClimbItemInfo::hide}));
     frame->closeButton->setName("bt_Close");
     bg = frame->add<DownloadImage>({.name = "bg", .frame = {143, 86, 294, 378}});
-    frame->add(Theme::picture(Skin::embedded("pictureFrame").sliced(40)),
-               {.frame = {139, 82, 302, 386}, .touchable = false});
+    frame->add(Theme::panel(Theme::Panel::Frame), {.frame = {139, 82, 302, 386}, .touchable = false});
     itemName = frame->add(Theme::label({}, Theme::title), {.name = "itemName", .frame = {30, 480, 520}});
     description = frame->add<DescriptionLines>({.frame = {30, 528}});
     frame->add(Theme::button(tr("common.sure"), {this, &ClimbItemInfo::hide}, Theme::Tint::Brass),

@@ -19,7 +19,7 @@ ClimbLayer& ClimbLayer::instance() {
 }
 
 void ClimbLayer::createChildren() {
-    add(Theme::screenBackground("Art('commonAssets/scene/nightSea.jpg')"));
+    add(Theme::screenBackground(Theme::Scene::NightSea));
     add<PlayerInfoFace>({.frame = Theme::headerArea});
     group = add<Group>({.name = "group"});
     bigClimb = group->add<ClimbBigStages>({.name = "bigClimb"});

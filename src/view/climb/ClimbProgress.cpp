@@ -9,9 +9,8 @@ namespace brisko {
 void ClimbProgress::createChildren() {
     constexpr double rim = 3;
     const Box track{0, 0, fullWidth_ + 2 * rim, 30};
-    add(Theme::picture(Skin::embedded("barTrack").sliced(8)), {.frame = track});
-    progressBar = add(Theme::picture(Skin::embedded("barFillGold").sliced(8)),
-                      {.name = "progressBar", .frame = track.inset(rim)});
+    add(Theme::barTrack(), {.frame = track});
+    progressBar = add(Theme::barFill(Theme::Fill::Gold), {.name = "progressBar", .frame = track.inset(rim)});
     proLabel =
         add(Theme::label({}, Theme::heading.sized(22).centered()), {.name = "proLabel", .frame = {0, 0, track.width}});
     letTapsThrough(*this);

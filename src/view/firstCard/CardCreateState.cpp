@@ -10,9 +10,9 @@
 namespace brisko {
 
 void CardCreateState::createChildren() {
-    add(Theme::screenBackground("Art('commonAssets/scene/nightHarbour.jpg')"));
+    add(Theme::screenBackground(Theme::Scene::NightHarbour));
     add(Theme::panel(Theme::Panel::Navy), {.frame = {0, 290, 640, 360}});
-    add(Theme::picture(Skin::embedded("titleRibbon")), {.frame = {120, 266}});
+    add(Theme::ribbon(), {.frame = {120, 266}});
     add(Theme::label(tr("FirstCard.title"), Theme::title), {.frame = {120, 276, 400}});
     createCard = add<Group>({.name = "createCard", .frame = {0, 370}});
     cardGroup = createCard->add<HGroup>({.name = "cardGroup", .frame = {0, 0, 640}}, 30, HAlign::Center);

@@ -21,7 +21,7 @@ std::size_t wrapped(int position, std::size_t length) {
 } // namespace
 
 void CardCreateState2::createChildren() {
-    add(Theme::screenBackground("Art('commonAssets/scene/nightHarbour.jpg')"));
+    add(Theme::screenBackground(Theme::Scene::NightHarbour));
     add(Theme::picture("Art('gameAssets/firstCard/stage.png')"));
     cardGroup = add<Group>({.name = "cardGroup"});
     confirmButton = add(Theme::button(tr("FirstCard.confirm"), {this, &CardCreateState2::confirm}, Theme::Tint::Brass),

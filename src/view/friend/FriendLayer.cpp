@@ -20,7 +20,7 @@ FriendLayer& FriendLayer::instance() {
 
 void FriendLayer::createChildren() {
     setActualSize(Theme::screen.width, Theme::bottomBarArea.y);
-    add(Theme::screenBackground("Art('commonAssets/scene/nightHarbour.jpg')"), {.name = "bg"});
+    add(Theme::screenBackground(Theme::Scene::NightHarbour), {.name = "bg"});
     friendPanel = add<FriendPanel>({.name = "friendPanel"});
     searchPanel = add<SearchPanel>({.name = "searchPanel"});
     maskImage = add<CountedMask>({.name = "maskImage"});

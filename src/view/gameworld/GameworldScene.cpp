@@ -47,7 +47,7 @@ void startStore() {
 void GameworldScene::createChildren() {
     viewHoldLayer = add<Component>({.name = "viewHoldLayer"});
     // Something to see until the first screen is shown.
-    auto* backdrop = viewHoldLayer->add(Theme::screenBackground("Art('commonAssets/scene/harbour.jpg')"));
+    auto* backdrop = viewHoldLayer->add(Theme::screenBackground(Theme::Scene::Harbour));
     ViewManager::getInstance().addEventListener(ViewManager::VIEW_CHANGED, backdrop, &BitmapImage::removeFromParent);
     gameUILayer = add<GameUILayer>({.name = "gameUILayer"});
     panelLayer = add<Component>({.name = "panelLayer"});

@@ -11,7 +11,7 @@
 namespace brisko {
 
 void InfoLayer::createChildren() {
-    add(Theme::screenBackground("Art('commonAssets/scene/cabin.jpg')"), {.name = "bg"});
+    add(Theme::screenBackground(Theme::Scene::Cabin), {.name = "bg"});
     add<PlayerInfoFace>({.frame = Theme::headerArea});
     tabList = add(Theme::tabBar({tr("info.all"), tr("info.fight"), tr("info.friend"), tr("info.system")},
                                 {this, &InfoLayer::showTab}),

@@ -38,7 +38,7 @@ void goAddFriends(const CloseEvent& answer) {
 
 void ArrayLayer::createChildren() {
     constexpr Box heroArea{16, 214};
-    add(Theme::screenBackground("Art('commonAssets/scene/cabin.jpg')"));
+    add(Theme::screenBackground(Theme::Scene::Cabin));
     add(Theme::titleBar(tr("ArrayLayer.title")), {.frame = Theme::topTitleArea});
     petlist = add<ArrayPetListFace>({.name = "petlist", .frame = {0, 96}});
     heroPICBG = add(Theme::picture("Art('cardAssets/array/emptyHero.png')"), {.name = "heroPICBG", .frame = heroArea});

@@ -13,7 +13,7 @@ namespace brisko {
 
 void ArrayView::createChildren() {
     constexpr Box heroArea{16, 214};
-    add(Theme::screenBackground("Art('commonAssets/scene/nightSea.jpg')"));
+    add(Theme::screenBackground(Theme::Scene::NightSea));
     auto* bar = add(Theme::titleBar({}), {.frame = Theme::topTitleArea});
     txtname = bar->title;
     txtname->setName("txtname");

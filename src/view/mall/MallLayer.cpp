@@ -57,7 +57,7 @@ void MallLayer::onShow() {
 
 void MallLayer::showTab(int tab) {
     requestList(tab);
-    background->setSource(tab == MallType::PUB ? "Art('commonAssets/scene/tavern.jpg')"
+    background->setSource(tab == MallType::PUB ? Theme::sceneKey(Theme::Scene::Tavern)
                                                : "Art('mallAssets/market.jpg')");
     const std::array<MallTab*, 3> panels{mall, gashapon, pub};
     for (MallTab* panel : panels) {

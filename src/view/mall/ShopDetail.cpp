@@ -31,7 +31,7 @@ BitmapImage* ShopDetail::addPicture(PopUpFrame& window, QSizeF size) {
     const Box frame{(WIDTH - size.width()) / 2, PICTURE_TOP, size.width(), size.height()};
     auto* picture = window.add<DownloadImage>({.name = "bg", .frame = frame});
     picture->setDefaultSource({});
-    window.add(Theme::picture(Skin::embedded("pictureFrame").sliced(40)), {.frame = frame.inset(-4)});
+    window.add(Theme::panel(Theme::Panel::Frame), {.frame = frame.inset(-4)});
     return picture;
 }
 

@@ -14,7 +14,7 @@ namespace brisko {
 void MonthRewardPanel::createChildren() {
     move(14, 50);
     setActualSize(613, 790);
-    add(Theme::screenBackground("Art('commonAssets/scene/nightHarbour.jpg')"), {.frame = {-x(), -y()}});
+    add(Theme::screenBackground(Theme::Scene::NightHarbour), {.frame = {-x(), -y()}});
     sheet = add<Group>({.name = "sheet"});
     sheet->add(Theme::picture("Art('gameAssets/monthreward/sheet.png')"), {.name = "commonBg"});
     monthLable = sheet->add(Theme::label({}, Theme::inkHeading.sized(40).centered()),

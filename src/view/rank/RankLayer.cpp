@@ -12,7 +12,7 @@
 namespace brisko {
 
 void RankLayer::createChildren() {
-    add(Theme::screenBackground("Art('commonAssets/scene/nightSea.jpg')"));
+    add(Theme::screenBackground(Theme::Scene::NightSea));
     rankstack = add<ViewStack>({.name = "rankstack"});
 
     ranktypelistgroup = rankstack->add<Group>({.name = "ranktypelistgroup"});

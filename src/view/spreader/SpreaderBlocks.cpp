@@ -15,7 +15,7 @@ constexpr Box BLOCK{0, 0, SpreaderLayout::blockWidth, 355};
 void layOutBlock(Group& block, Theme::Panel panel, const QString& heading) {
     block.setActualSize(BLOCK.width, BLOCK.height);
     block.add(Theme::panel(panel), {.name = "commonBg", .frame = BLOCK.below(16)});
-    block.add(Theme::picture(Skin::embedded("titleRibbon")), {.frame = {92, 0}});
+    block.add(Theme::ribbon(), {.frame = {92, 0}});
     block.add(Theme::label(heading, Theme::title.sized(26)), {.frame = {142, 9, 300}});
 }
 

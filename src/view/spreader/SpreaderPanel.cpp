@@ -25,7 +25,7 @@ QStringList tabCaptions() {
 } // namespace
 
 void SpreaderPanel::createChildren() {
-    add(Theme::screenBackground("Art('commonAssets/scene/openSea.jpg')"), {.name = "commonBg"});
+    add(Theme::screenBackground(Theme::Scene::OpenSea), {.name = "commonBg"});
     add(Theme::titleBar(tr("spreader.title")), {.frame = Theme::topTitleArea});
     tabList = add(Theme::tabBar(tabCaptions(), {this, &SpreaderPanel::showTab}),
                   {.name = "tabList", .frame = SpreaderLayout::tabs});

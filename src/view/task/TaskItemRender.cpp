@@ -70,10 +70,9 @@ void TaskItemRender::addFaces() {
     normalmission = Vstack->add<Group>({.name = "normalmission"});
     spin = normalmission->add<Group>({.name = "spincontainer", .frame = {475, 62}})->add<spinx4>({.name = "spin"});
     normalmission->add(Theme::picture("Art('taskAssets/reel/case.png')"), {.frame = {459, 46}});
-    taskProgressBg = normalmission->add(Theme::picture(Skin::embedded("barTrack").sliced(8)),
-                                        {.name = "taskProgressBg", .frame = BAR});
-    taskProgress = normalmission->add(Theme::picture(Skin::embedded("barFillGreen").sliced(8)),
-                                      {.name = "taskProgress", .frame = BAR.inset(BAR_INSET)});
+    taskProgressBg = normalmission->add(Theme::barTrack(), {.name = "taskProgressBg", .frame = BAR});
+    taskProgress =
+        normalmission->add(Theme::barFill(Theme::Fill::Green), {.name = "taskProgress", .frame = BAR.inset(BAR_INSET)});
     execute = normalmission->add(
         Theme::button(tr("TaskItemRender.execute"), {this, &TaskItemRender::executeWithReel}, Theme::Tint::Brass),
         {.name = "execute", .frame = BUTTON});

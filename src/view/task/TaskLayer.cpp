@@ -42,7 +42,7 @@ int reelRowOf(int result) {
 } // namespace
 
 void TaskLayer::createChildren() {
-    add(Theme::screenBackground("Art('commonAssets/scene/harbour.jpg')"));
+    add(Theme::screenBackground(Theme::Scene::Harbour));
     add(Theme::picture("Art('taskAssets/shade.png')"));
     add<PlayerInfoFace>({.frame = Theme::headerArea});
     enterworldbtn = add(Theme::pictureButton("Art('taskAssets/worldButton.png')", {this, &TaskLayer::enterWorld}),

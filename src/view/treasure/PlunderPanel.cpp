@@ -13,7 +13,7 @@
 namespace brisko {
 
 void PlunderPanel::createChildren() {
-    add(Theme::screenBackground("Art('commonAssets/scene/nightSea.jpg')"), {.name = "bg"});
+    add(Theme::screenBackground(Theme::Scene::NightSea), {.name = "bg"});
     add<PlayerInfoFace>({.frame = Theme::headerArea});
     auto* bar = add(Theme::titleBar({}));
     addWideBackButton(*bar, "btnClose2", {this, [this] { setVisible(false); }});

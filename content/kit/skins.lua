@@ -132,7 +132,8 @@ embedded("inputBG", 48, 48, fx({ inner = { "#000", 4, 0, 2 } }, rect(1, 1, 46, 4
 embedded("tooltipBG", 48, 48, rect(1, 1, 46, 46, { "#08182cf0", stroke = C.brass, width = 1.5, r = 8 }))
 embedded("plate", 48, 48, rect(0.5, 0.5, 47, 47, { "#04101eb0", stroke = "#8fc4e830", r = 10 }))
 embedded("GlobalTipsPanel", 172, 19,
-    rect(0.75, 0.75, 170.5, 17.5, { "#08182ce8", stroke = C.brass, width = 1.5, r = 4 }))
+    rect(0.75, 0.75, 170.5, 17.5, { linear("#1c4a72f4", "#08182cf4"), stroke = C.brass, width = 1.5, r = 4 }),
+    line(4, 2.5, 168, 2.5, pen(linear{ from = { 4, 0 }, to = { 168, 0 }, "#fff0", "#ffffff50 0.5", "#fff0" }, 1)))
 
 -- Titles.
 

@@ -33,6 +33,7 @@ void TombUsePanel::createChildren() {
                            PagedList::PageRequest{this, ExploreCGMessage::CG_EXPLORE_FRIEND_LIST});
     pages->list->rows<FriendItemRender>()->onRender(this, &TombUsePanel::setUpRow);
     pages->emptyGroup->add<Placard>({}, "friends", tr("TombLayer.noCandidates"));
+    add(Theme::divider(), {.frame = {40, 766}});
     add(Theme::panel(Theme::Panel::Glass), {.frame = {60, 784, 240, 58}});
     txtHelpFriendNum = add(Theme::label({}, Theme::figure.sized(24).centered()),
                            {.name = "txtHelpFriendNum", .frame = {60, 797, 240}});

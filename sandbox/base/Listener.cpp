@@ -8,8 +8,10 @@ namespace {
 
 constexpr auto loopback = "127.0.0.1";
 constexpr std::size_t longestRequest = 1024 * 1024;
-/// How long a new connection may stay silent; a client on a busy machine can be slow to begin.
-constexpr int patienceSeconds = 10;
+/// How long a connection may stay silent, before its request or while its reply is read. A client that the machine
+/// holds up for longer loses a request that was never read, since it cannot know that it may send it again; tests on
+/// the manual clock wait a minute for work in flight, so the server waits as long.
+constexpr int patienceSeconds = 60;
 
 WebRequest toWebRequest(const httplib::Request& request) {
     WebRequest result{.path = QString::fromStdString(request.path), .body = QByteArray::fromStdString(request.body)};
@@ -39,8 +41,9 @@ Listener::Listener(int port, std::function<WebReply(const WebRequest&)> respond)
     const auto listening = std::make_shared<socket_t>();
     http_->set_socket_options([listening](socket_t socket) { allowQuickRestartOnly(*listening = socket); });
     http_->set_tcp_nodelay(true).set_payload_max_length(longestRequest);
-    // An idle connection would hold on to a worker, and hold up the shutdown.
+    // One request to a connection: one kept open while idle would hold on to a worker, and hold up the shutdown.
     http_->set_keep_alive_max_count(1).set_keep_alive_timeout(patienceSeconds);
+    http_->set_read_timeout(patienceSeconds).set_write_timeout(patienceSeconds);
 
     const int bound = port == 0 ? http_->bind_to_any_port(loopback) : (http_->bind_to_port(loopback, port) ? port : -1);
     if (bound < 0)

@@ -1,10 +1,12 @@
 #include "components/Theme.h"
+#include "framework/load/ResourceArtLibrary.h"
 #include "framework/managers/CookieManager.h"
 #include "model/ids/StoreKeyType.h"
 #include "model/records/PlayerRecords.h"
 #include "net/PlayerMessages.h"
 #include "platform/input/Gestures.h"
 #include "sandbox/base/World.h"
+#include "shell/GameSceneManager.h"
 #include "tests/scenario/Scenario.h"
 #include "tests/support/HeldHttp.h"
 #include "view/login/IOSPlatformPanel.h"
@@ -177,6 +179,19 @@ TEST_F(Login, AfterAnInvalidLoginTheWorldIsEnteredAgainWithItsPicturesAndTips) {
     shot("login-tip");
     wait(3100);
     EXPECT_FALSE(shows("groupTips"));
+}
+
+TEST_F(Login, TheWorldsLaterLibrariesArriveWithoutTakingThePlayerBackIntoIt) {
+    launch();
+    GameSceneManager::setCurrentScence(GameSceneType::GAMEWORLD_LOADING_SCENE);
+    ASSERT_EQ(GameSceneManager::shownSceneType(), GameSceneType::GAMEWORLD_SCENE);
+    ASSERT_FALSE(ResourceArtLibrary::hasLibrary("friendAssets"));
+    // Sent back, as by a lost session, before they have been read.
+    GameSceneManager::setCurrentScence(GameSceneType::LOGIN_SCENE);
+    wait();
+    EXPECT_TRUE(ResourceArtLibrary::hasLibrary("friendAssets"));
+    EXPECT_TRUE(shows("LoginScene"));
+    EXPECT_FALSE(shows("GameworldScene"));
 }
 
 TEST_F(Login, TheLoginIsSentEvenWhenThePlatformFileIsDamaged) {

@@ -16,6 +16,7 @@ constexpr double LINE_HEIGHT = 45;
 constexpr double OPEN_TITLE_HEIGHT = 30;
 constexpr double ENTRY_GAP = 10;
 constexpr double TITLE_WIDTH = 520;
+constexpr int TITLE_FONT_SIZE = 36;
 /// Keeps the title's words clear of the icon, which lies on its first pixels.
 const QString TITLE_INDENT = "   ";
 
@@ -27,7 +28,7 @@ void GmMapGroup::createChildren() {
     groupLabel->setStylekind(Style::SHOW_STYLEKIND_BASETEXT);
     groupLabel->setHtml(false);
     groupLabel->setColor(ColorUtil::RGB_BLUE);
-    groupLabel->setFontSize(36);
+    groupLabel->setFontSize(TITLE_FONT_SIZE);
     flagIcon = add(Theme::picture(EmbedResource::ADD_ICON()), {.name = "flagIcon", .frame = {10, 10, 28, 28}});
     letTapsThrough(*flagIcon);
     entries = make<VGroup>(ENTRY_GAP);

@@ -12,17 +12,19 @@ namespace brisko {
 namespace {
 
 constexpr double INDENT = 45;
+constexpr QSizeF SIZE{180, 35};
+constexpr int FONT_SIZE = 32;
 constexpr Rgb HIGHLIGHT = 0x0000FF;
 constexpr double HIGHLIGHT_ALPHA = 0.5;
 
 } // namespace
 
 void GmMapItem::createChildren() {
-    setActualSize(180, 35);
+    setActualSize(SIZE.width(), SIZE.height());
     setButtonMode(true);
     funcName = add(Theme::label(), {.name = "funcName", .frame = {INDENT, -3}});
     funcName->setStylekind(Style::SHOW_STYLEKIND_BASETEXT);
-    funcName->setFontSize(32);
+    funcName->setFontSize(FONT_SIZE);
 
     addEventListener(MouseEvent::ROLL_OVER, this, [this] { drawHighlight(true); });
     addEventListener(MouseEvent::ROLL_OUT, this, [this] { drawHighlight(false); });

@@ -3,7 +3,6 @@
 #include "framework/ui/containers/Group.h"
 #include "framework/ui/controls/BitmapImage.h"
 #include "framework/ui/controls/Label.h"
-#include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 #include "services/StageManager.h"
@@ -13,9 +12,7 @@ namespace {
 
 constexpr double TEXT_INSET = 11;
 constexpr double BOX_PADDING = 26;
-/// The tip's lower edge lies this far above the bottom of the game: over the bottom bar, which is the same on every
-/// screen, and not over the lowest buttons of the screen that raised the tip.
-constexpr double BOTTOM_MARGIN = 20;
+constexpr double BOTTOM_MARGIN = 100;
 
 void clearTip() {
     GlobalTipsManager::txtTips->setText("");
@@ -28,10 +25,8 @@ void GlobalTipsManager::setTips(const QString& text, double showSeconds, double 
     if (!groupTips || !tipsPanel || !txtTips || text.isEmpty() || text == txtTips->text())
         return;
     const double scale = StageManager::scaleResult;
-    // On a screen of another shape the game is centred on the stage, on which the tip lies.
-    const QPointF bottomCentre{StageManager::normalWidth / 2.0, StageManager::normalHeight - BOTTOM_MARGIN};
-    const QPointF bottomOnStage =
-        StageManager::root ? StageManager::root->localToGlobal(bottomCentre) : bottomCentre * scale;
+    static const double bottomLine = (StageManager::normalHeight - BOTTOM_MARGIN) * scale;
+    static const double tipWidth = StageManager::normalWidth * scale;
 
     txtTips->setText(text);
     txtTips->move(TEXT_INSET * scale, TEXT_INSET * scale);
@@ -41,7 +36,7 @@ void GlobalTipsManager::setTips(const QString& text, double showSeconds, double 
                              (txtTips->tf()->textHeight() + BOX_PADDING) * scale);
     tipsPanel->validateNow();
 
-    groupTips->move(bottomOnStage.x() - tipsPanel->width() / 2, y.value_or(bottomOnStage.y() - tipsPanel->height()));
+    groupTips->move((tipWidth - tipsPanel->width()) / 2, y.value_or(bottomLine - tipsPanel->height()));
     groupTips->setVisible(true);
     groupTips->setAlpha(1);
     Tween::killTweensOf(groupTips);

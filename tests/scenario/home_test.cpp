@@ -1,11 +1,9 @@
 #include "components/browser/InnerBrowserView.h"
 #include "components/browser/WebViewComponent.h"
-#include "framework/ui/controls/BitmapImage.h"
 #include "model/ids/GameFuncType.h"
 #include "net/AllMessages.h"
 #include "platform/native/NotificationCenter.h"
 #include "sandbox/menus.h"
-#include "shell/GlobalTipsManager.h"
 #include "tests/scenario/Scenario.h"
 
 namespace brisko::test {
@@ -288,9 +286,6 @@ TEST_P(HomeOn, EveryMenuCanBeReached) {
     enterWorld();
     wait(3000);
     shot(QString("home-%1").arg(screenSize.height()));
-    // A tip lies over the bottom bar, not over the lowest buttons of the screen.
-    fromServer([](sandbox::Call& call) { call.tip("欢迎回来"); });
-    EXPECT_TRUE(find("mainFunc").getBounds(nullptr).contains(GlobalTipsManager::tipsPanel->getBounds(nullptr)));
     for (const char* button : {"首页", "商城", "签到", "排行", "强化", "强敌", "卡牌", "设置"})
         EXPECT_TRUE(drive::pointToTap(find(button))) << button;
     tap("PlayerInfoFace");

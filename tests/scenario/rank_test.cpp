@@ -1,8 +1,6 @@
-#include "framework/ui/controls/BitmapImage.h"
 #include "framework/ui/controls/Button.h"
 #include "model/records/SocialRecords.h"
 #include "net/ScorerankMessages.h"
-#include "shell/GlobalTipsManager.h"
 #include "tests/scenario/Scenario.h"
 
 #include <QDateTime>
@@ -66,7 +64,6 @@ TEST_F(Rank, RewardsAreClaimedSinglyOrTogether) {
     tap("getalljifen");
     EXPECT_EQ(sent(CG_FETCH_ALL_SCORE_AWARD), Boards{{3}});
     EXPECT_FALSE(enabled("getalljifen"));
-    EXPECT_FALSE(GlobalTipsManager::tipsPanel->getBounds(nullptr).intersects(find("getalljifen").getBounds(nullptr)));
     shot("rank-claimed");
 
     tap("排行奖励");

@@ -259,7 +259,7 @@ TEST_F(CardWidgets, TheTreasureBoxAndTheSmallWidgetsShowTheirFigures) {
     box->setData(item);
     bench->add<PriceTag>({.frame = {430, 656}})->setPrice(1, 250);
     wait();
-    shot("treasure");
+    shot("treasure-box");
     EXPECT_EQ(textOf("TreasureDetail"), "船长秘匣");
 }
 

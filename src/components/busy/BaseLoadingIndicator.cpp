@@ -1,5 +1,6 @@
 #include "components/busy/BaseLoadingIndicator.h"
 
+#include "components/Theme.h"
 #include "framework/ui/core/Style.h"
 #include "platform/text/TextField.h"
 #include "platform/time/NextFrame.h"
@@ -32,7 +33,7 @@ void BaseLoadingIndicator::showLabel() {
     if (!labelField) {
         labelField = addNew<TextField>();
         labelField->setAutoSize(true);
-        labelField->setDefaultTextFormat({.font = Style::fontName, .size = 18, .color = 0xFFFFFF});
+        labelField->setDefaultTextFormat({.font = Style::fontName, .size = 18, .color = Theme::white});
     }
     labelField->setText(label_);
     labelField->setPosition({double(-int(labelField->width()) >> 1), DEFAULT_MINIMUM_SIZE / 2});

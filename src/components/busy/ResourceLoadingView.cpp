@@ -12,6 +12,8 @@
 namespace brisko {
 namespace {
 
+constexpr double SHADE_ALPHA = 0.5;
+
 std::vector<Ref<ResourceLoadingView>>& instanceCache() {
     return immortal<std::vector<Ref<ResourceLoadingView>>>();
 }
@@ -61,7 +63,7 @@ Ref<ResourceLoadingView> ResourceLoadingView::take() {
 
 void ResourceLoadingView::onCreated() {
     Sprite::onCreated();
-    graphics().lineStyle(1).beginFill(0x000000, 0.5).drawRect(0, 0, WIDTH, HEIGHT).endFill();
+    graphics().lineStyle(1).beginFill(0x000000, SHADE_ALPHA).drawRect(0, 0, WIDTH, HEIGHT).endFill();
     indicator_ = addNew<BaseLoadingIndicator>();
     indicator_->setX(StageManager::getNormalWidth() / 2);
     queueLoader_ = make<MiniQueueLoader>();

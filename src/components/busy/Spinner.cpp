@@ -34,7 +34,7 @@ QRectF Spinner::contentBounds() const {
 void Spinner::start() {
     if (timer_ || !visible() || !stage())
         return;
-    spokeColor_ = 0xFFFFFF;
+    spokeColor_ = DEFAULT_SPOKE_COLOR;
     draw();
     timer_ = make<Timer>(DEFAULT_ROTATION_INTERVAL);
     timer_->addEventListener(Timer::TIMER, this, &Spinner::step);

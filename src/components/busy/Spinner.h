@@ -13,6 +13,7 @@ class Spinner : public Sprite {
 public:
     static constexpr int DEFAULT_ROTATION_INTERVAL = 50;
     static constexpr double DEFAULT_MINIMUM_SIZE = 40;
+    static constexpr Rgb DEFAULT_SPOKE_COLOR = 0xFFFFFF;
     static constexpr double RADIANS_PER_DEGREE = std::numbers::pi / 180;
 
     void setVisible(bool visible) override;
@@ -38,7 +39,7 @@ private:
     QPointF centre_;
     double extraLength_;
     Ref<Timer> timer_;
-    Rgb spokeColor_ = 0xFFFFFF;
+    Rgb spokeColor_ = DEFAULT_SPOKE_COLOR;
     int angle_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "components/figures/BaseLoadingBar.h"
 
+#include "components/Theme.h"
 #include "framework/ui/core/Style.h"
 #include "platform/text/TextField.h"
 
@@ -18,7 +19,7 @@ double half(double length) {
 }
 
 TextFormat boldWhite(int size) {
-    return {.size = size, .color = 0xFFFFFF, .bold = true};
+    return {.size = size, .color = Theme::white, .bold = true};
 }
 
 } // namespace

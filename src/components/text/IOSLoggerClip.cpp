@@ -16,6 +16,8 @@ constexpr Box FRAME{50, 50, 600, 300};
 constexpr double MARGIN = 10;
 constexpr double BUTTON_WIDTH = 120;
 constexpr double BUTTON_HEIGHT = 48;
+constexpr Rgb CONSOLE_COLOR = 0x061522;
+constexpr double CONSOLE_ALPHA = 0.92;
 
 QString timeStamp() {
     return QDateTime::fromMSecsSinceEpoch(Clock::wallTime()).toString(u"M/d/yyyy H:m:s");
@@ -51,7 +53,7 @@ void IOSLoggerClip::init() {
 void IOSLoggerClip::addContents() {
     // Its right edge lies beyond a stage of the design width.
     const Box inside = Box{0, 0, std::min(width(), stage()->stageWidth() - x()), height()}.inset(MARGIN);
-    graphics().beginFill(0x061522, 0.92).drawRoundRect(0, 0, width(), height(), 2 * MARGIN).endFill();
+    graphics().beginFill(CONSOLE_COLOR, CONSOLE_ALPHA).drawRoundRect(0, 0, width(), height(), 2 * MARGIN).endFill();
 
     msg = add<TextArea>({.name = "msg", .frame = inside.above(BUTTON_HEIGHT + MARGIN)});
     msg->setEditable(false);

@@ -1,6 +1,7 @@
 #include "view/mall/ShopDetail.h"
 
 #include "components/Theme.h"
+#include "components/figures/FramedPicture.h"
 #include "components/figures/PriceTag.h"
 #include "components/text/DescriptionLines.h"
 #include "model/locale/LocaleManager.h"
@@ -29,9 +30,8 @@ PopUpFrame* ShopDetail::addWindow(const QString& title, double lineTop, const Ch
 
 BitmapImage* ShopDetail::addPicture(PopUpFrame& window, QSizeF size) {
     const Box frame{(WIDTH - size.width()) / 2, PICTURE_TOP, size.width(), size.height()};
-    auto* picture = window.add<DownloadImage>({.name = "bg", .frame = frame});
+    auto* picture = addFramedPicture(window, "bg", frame);
     picture->setDefaultSource({});
-    window.add(Theme::panel(Theme::Panel::Frame), {.frame = frame.inset(-4)});
     return picture;
 }
 

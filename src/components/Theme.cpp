@@ -1,5 +1,6 @@
 #include "components/Theme.h"
 
+#include "components/lists/ButtonItemRender.h"
 #include "framework/ui/core/Style.h"
 
 #include <algorithm>
@@ -59,6 +60,14 @@ Ref<Button> captionedButton(const QString& caption, const OnTap& onTap, Tint tin
     button->setLabelSize(fontSize);
     button->setLabel(caption);
     return button;
+}
+
+Skin tabSkin() {
+    return Skin("Art('taskAssets/页签普通.png')").sliced(BUTTON_BORDER);
+}
+
+Skin chosenTabSkin() {
+    return Skin("Art('taskAssets/页签选中.png')").sliced(BUTTON_BORDER);
 }
 
 } // namespace
@@ -179,10 +188,14 @@ Ref<Button> arrowButton(Arrow arrow, const OnTap& onTap) {
 }
 
 void styleTab(Button& tab, double width) {
-    tab.setSkinClass(Skin("Art('taskAssets/页签普通.png')").sliced(BUTTON_BORDER));
-    tab.setSelectedSkinClass(Skin("Art('taskAssets/页签选中.png')").sliced(BUTTON_BORDER));
+    tab.setSkinClass(tabSkin());
+    tab.setSelectedSkinClass(chosenTabSkin());
     tab.setActualSize(width, minTapSize);
     tab.setLabelSize(TAB_LABEL_SIZE);
+}
+
+void styleTabs(TabBar& bar) {
+    bar.setItemRender(Style::createTabClassFactory<ButtonItemRender>(tabSkin(), chosenTabSkin()));
 }
 
 Ref<TitleBar> titleBar(const QString& caption, const OnTap& onBack) {

@@ -171,6 +171,8 @@ Ref<Button> arrowButton(Arrow arrow, const OnTap& onTap = {});
 /// Gives a button of a strip, such as a `ButtonItemRender`, the look of a tab, plain and chosen: `width` ×
 /// `minTapSize`.
 void styleTab(Button& tab, double width);
+/// Gives a tab bar's tabs that look; they keep the bar's sizes.
+void styleTabs(TabBar& bar);
 
 // Bars, lists and pop-ups
 

@@ -1,6 +1,7 @@
 #include "view/bag/BagItemDetail.h"
 
 #include "components/DownloadImage.h"
+#include "components/FramedPicture.h"
 #include "components/Theme.h"
 #include "components/figures/PriceTag.h"
 #include "components/text/DescriptionLines.h"
@@ -25,8 +26,7 @@ void BagItemDetail::createChildren() {
     itemName->setName("itemName");
     frame->closeButton->setName("bt_Close");
     frame->add(Theme::divider(), {.frame = {PopUpFrame::PADDING, PopUpFrame::CONTENT_TOP - 12, 524}});
-    bg = frame->add<DownloadImage>({.name = "bg", .frame = {143, 88, 294, 378}});
-    frame->add(Theme::panel(Theme::Panel::Frame), {.frame = {139, 84, 302, 386}, .touchable = false});
+    bg = addFramedPicture(*frame, "bg", {143, 88, 294, 378});
     description = frame->add<DescriptionLines>({.frame = {30, 486}});
     itemPriceDesc = frame->add<PriceTag>({.name = "itemPriceDesc", .frame = {0, 634}, .horizontalCenter = 0});
     bt_use = frame->add(Theme::button(tr("BagItem.use"), {this, &BagItemDetail::use}, Theme::Tint::Brass),

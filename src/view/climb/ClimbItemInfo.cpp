@@ -1,5 +1,6 @@
 #include "view/climb/ClimbItemInfo.h"
 
+#include "components/FramedPicture.h"
 #include "components/Theme.h"
 #include "components/text/DescriptionLines.h"
 #include "model/locale/LocaleManager.h"
@@ -17,8 +18,7 @@ constexpr int TREASURE_TYPE = 3;
 void ClimbItemInfo::createChildren() {
     auto* frame = add(Theme::popUp(tr("Climb.itemDetail"), {580, 780}, {this, &ClimbItemInfo::hide}));
     frame->closeButton->setName("bt_Close");
-    bg = frame->add<DownloadImage>({.name = "bg", .frame = {143, 86, 294, 378}});
-    frame->add(Theme::panel(Theme::Panel::Frame), {.frame = {139, 82, 302, 386}, .touchable = false});
+    bg = addFramedPicture(*frame, "bg", {143, 86, 294, 378});
     itemName = frame->add(Theme::label({}, Theme::title), {.name = "itemName", .frame = {30, 480, 520}});
     description = frame->add<DescriptionLines>({.frame = {30, 528}});
     frame->add(Theme::button(tr("common.sure"), {this, &ClimbItemInfo::hide}, Theme::Tint::Brass),

@@ -21,6 +21,8 @@ namespace brisko::Theme {
 
 inline constexpr Rgb teal = 0x3FC8D0;
 inline constexpr Rgb brass = 0xFFD873;
+/// Of a count beside its caption.
+inline constexpr Rgb amber = 0xFFAD2B;
 inline constexpr Rgb parchment = 0xF3E7C6;
 inline constexpr Rgb white = 0xFFFFFF;
 inline constexpr Rgb mist = 0xA9C6DC;

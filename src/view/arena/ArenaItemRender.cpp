@@ -8,23 +8,28 @@
 #include "view/arena/previewPanel.h"
 
 namespace brisko {
+namespace {
+
+constexpr double ICON_SIDE = 34;
+
+} // namespace
 
 void ArenaItemRender::createChildren() {
     setActualSize(624, 168);
     add(Theme::picture("Art('arenaAssets/opponent.png')"));
     crest = add(Theme::picture(), {.frame = {14, 16}});
     enName = add(Theme::label({}, Theme::heading.sized(28)), {.name = "enName", .frame = {152, 18, 290}});
-    add(Theme::icon(Theme::Icon::Level), {.frame = {152, 64, 34, 34}});
+    add(Theme::icon(Theme::Icon::Level), {.frame = {152, 64, ICON_SIDE, ICON_SIDE}});
     enLevel = add(Theme::label({}, Theme::figure), {.name = "enLevel", .frame = {190, 66, 250}});
-    enAttack = addFigure("enAttack", Theme::iconKey(Theme::Icon::Attack), 152);
-    enArmor = addFigure("enArmor", Theme::iconKey(Theme::Icon::Armor), 302);
+    enAttack = addFigure("enAttack", Theme::Icon::Attack, 152);
+    enArmor = addFigure("enArmor", Theme::Icon::Armor, 302);
     add(Theme::button(tr("Arena.challenge"), {this, &ArenaItemRender::challenge}, Theme::Tint::Red),
         {.name = "itemBuy", .frame = {456, 82, 152}});
 }
 
-Label* ArenaItemRender::addFigure(const char* name, const QString& icon, double x) {
+Label* ArenaItemRender::addFigure(const char* name, Theme::Icon icon, double x) {
     add(Theme::panel(Theme::Panel::Inset), {.frame = {x, 104, 144, 46}});
-    add(Theme::picture(icon), {.frame = {x + 8, 110, 34, 34}});
+    add(Theme::icon(icon), {.frame = {x + 8, 110, ICON_SIDE, ICON_SIDE}});
     return add(Theme::label(), {.name = name, .frame = {x + 44, 112, 96}});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/Theme.h"
 #include "framework/ui/containers/ItemRender.h"
 #include "model/records/AdventureRecords.h"
 
@@ -13,7 +14,7 @@ class ArenaItemRender : public Row<ArenaInfo> {
 private:
     void createChildren() override;
     void draw(const ArenaInfo& arenaInfo) override;
-    Label* addFigure(const char* name, const QString& icon, double x);
+    Label* addFigure(const char* name, Theme::Icon icon, double x);
     void challenge();
     void openPreview();
 

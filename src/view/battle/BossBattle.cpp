@@ -14,6 +14,9 @@ namespace {
 
 constexpr Milliseconds START_WAIT = 1000;
 constexpr QPoint STRIKE_POINT{275, 520};
+// From the centre of one head to the next in a row.
+constexpr double NINE_HEADS_PITCH = 122;
+constexpr double FIVE_HEADS_PITCH = 150;
 
 } // namespace
 
@@ -106,8 +109,8 @@ void BossBattle::clear() {
 }
 
 void BossSingleBattle::createHeads() {
-    addHeadRow(4, FRONT_ROW_Y, 122);
-    addHeadRow(5, BACK_ROW_Y, 122);
+    addHeadRow(4, FRONT_ROW_Y, NINE_HEADS_PITCH);
+    addHeadRow(5, BACK_ROW_Y, NINE_HEADS_PITCH);
 }
 
 void BossSingleBattle::registerHeads(const Callback<>& onEnd) {
@@ -122,8 +125,8 @@ void BossMultiBattle::createHeads() {
     constexpr Theme::TextStyle caption = Theme::heading.colored(Theme::brass);
     display->add(Theme::label(tr("battle.frontRow"), caption), {.name = "txtFront", .frame = {30, FRONT_ROW_Y + 28}});
     display->add(Theme::label(tr("battle.backRow"), caption), {.name = "txtBack", .frame = {30, BACK_ROW_Y + 28}});
-    addHeadRow(2, FRONT_ROW_Y, 150);
-    addHeadRow(3, BACK_ROW_Y, 150);
+    addHeadRow(2, FRONT_ROW_Y, FIVE_HEADS_PITCH);
+    addHeadRow(3, BACK_ROW_Y, FIVE_HEADS_PITCH);
 }
 
 void BossMultiBattle::registerHeads(const Callback<>& onEnd) {

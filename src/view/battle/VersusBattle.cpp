@@ -16,6 +16,10 @@ namespace {
 
 constexpr Box FIGHT_FRAME{107, 160, 426, 640};
 constexpr double PHOTO_SCALE = 0.75;
+// Where the photos' centres come to rest: the player's low on the right, the opponent's high on the left.
+constexpr QPointF SELF_LANDING{410, 580};
+constexpr QPointF ENEMY_LANDING{230, 380};
+constexpr double FLY_SECONDS = 0.3;
 
 void showAt(Component& part, double alpha, double scale = 1) {
     part.setVisible(true);
@@ -33,7 +37,7 @@ void VersusBattle::createChildren() {
     enemyPhoto = BattleArt::addBigPhoto(*groupEnemyPhoto, "enemyPhoto");
     groupSelfPhoto = add<Group>({.name = "groupSelfPhoto"});
     selfPhoto = BattleArt::addBigPhoto(*groupSelfPhoto, "selfPhoto");
-    groupLight = add<Group>({.name = "groupLight", .frame = {320, 480}});
+    groupLight = add<Group>({.name = "groupLight", .frame = {Theme::screen.width / 2, Theme::screen.height / 2}});
     light = groupLight->add<DownloadImage>({.name = "light", .frame = {-280, -280}}, BattleArt::key("light.png"));
     light->setBlendMode(BlendMode::Add);
     blackMask = add<Group>({.name = "blackMask"});
@@ -87,8 +91,10 @@ void VersusBattle::flyIn() {
     showAt(*groupSelfPhoto, 0, PHOTO_SCALE);
     showAt(*groupEnemyPhoto, 0, PHOTO_SCALE);
     // Both arrive in the same frame, the opponent's last.
-    Tween::to(groupSelfPhoto, 0.3, {.x = 410, .y = 580, .alpha = 0.7, .ease = Ease::In});
-    Tween::to(groupEnemyPhoto, 0.3, {.x = 230, .y = 380, .alpha = 0.7, .ease = Ease::In})
+    Tween::to(groupSelfPhoto, FLY_SECONDS,
+              {.x = SELF_LANDING.x(), .y = SELF_LANDING.y(), .alpha = 0.7, .ease = Ease::In});
+    Tween::to(groupEnemyPhoto, FLY_SECONDS,
+              {.x = ENEMY_LANDING.x(), .y = ENEMY_LANDING.y(), .alpha = 0.7, .ease = Ease::In})
         .then(this, &VersusBattle::swellPhotos);
 }
 

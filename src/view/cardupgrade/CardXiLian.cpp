@@ -72,7 +72,7 @@ void CardXiLian::clear() {
 
 void CardXiLian::clearAssist() {
     assist->setVisible(false);
-    assistText->setText("技能重洗:武将将重新获得技能&#13;&#13;技能升级:武将技能升级");
+    assistText->setText(tr("CardUpgrade.assistHint"));
     assistCardData_ = nullptr;
     cost->setFee(0);
 }
@@ -122,9 +122,7 @@ void CardXiLian::takeAssist(const Shared<CardData>& card) {
     assistCardData_ = card;
     assist->setSource(ResourcePath::getSmallCard(card->cardEntityClientInfo->largeIcon));
     assist->setVisible(true);
-    assistText->setText(CardAssistItemRender::rerolls(*card)
-                            ? "技能重洗:&#13;洗练后,武将将重新获得技能,有几率获得特殊技能"
-                            : "技能升级:&#13;洗练后,武将技能升级");
+    assistText->setText(tr(CardAssistItemRender::rerolls(*card) ? "CardUpgrade.rerollHint" : "CardUpgrade.tutorHint"));
     requestReroll(PREVIEW);
 }
 

@@ -12,6 +12,7 @@ namespace {
 constexpr int ABSENT = -1;
 constexpr Rgb GREW = 0x04A95C;
 
+constexpr double TABLE_WIDTH = 608;
 constexpr double BASE_COLUMN = 130;
 constexpr double GROWTH_COLUMN = 364;
 constexpr double COLUMN_WIDTH = 220;
@@ -25,7 +26,7 @@ constexpr double PADDING = 18;
 void JinhuaResult::createChildren() {
     add(UpgradeKit::picture("evolved.png"), {.frame = {112, 22, 416, 120}, .touchable = false});
     table = add<Group>({.frame = {16, 534}, .touchable = false});
-    panel = table->add(Theme::panel(Theme::Panel::Navy), {.frame = {0, 0, 608}});
+    panel = table->add(Theme::panel(Theme::Panel::Navy), {.frame = {0, 0, TABLE_WIDTH}});
     const Theme::TextStyle heading = Theme::figure.centered();
     table->add(Theme::label(tr("CardUpgrade.base"), heading), {.frame = {BASE_COLUMN, 22, COLUMN_WIDTH}});
     table->add(Theme::label(tr("CardUpgrade.growth"), heading), {.frame = {GROWTH_COLUMN, 22, COLUMN_WIDTH}});
@@ -39,7 +40,7 @@ void JinhuaResult::createChildren() {
 JinhuaResult::Line JinhuaResult::addLine(const QString& name, Theme::Icon icon, const QString& caption) {
     auto* line = table->add<Group>();
     line->setName(name + "result");
-    line->add(Theme::panel(Theme::Panel::Inset), {.frame = {PADDING, 0, 608 - 2 * PADDING, LINE_HEIGHT - 4}});
+    line->add(Theme::panel(Theme::Panel::Inset), {.frame = {PADDING, 0, TABLE_WIDTH - 2 * PADDING, LINE_HEIGHT - 4}});
     line->add(Theme::icon(icon), {.frame = {28, 4}});
     line->add(Theme::label(caption), {.frame = {72, 9}});
     return {line, addChange(*line, "base" + name, BASE_COLUMN), addChange(*line, "grow" + name, GROWTH_COLUMN)};

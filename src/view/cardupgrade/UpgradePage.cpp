@@ -1,5 +1,6 @@
 #include "view/cardupgrade/UpgradePage.h"
 
+#include "model/locale/LocaleManager.h"
 #include "model/records/CardRecords.h"
 #include "net/CardMessages.h"
 #include "view/cards/CardInfo.h"
@@ -16,7 +17,8 @@ void UpgradePage::openInfo(const Shared<CardData>& card, const Callback<>& choos
         chooseAnother();
     };
     cardInfoNew->show(card, CardInfo::FREE);
-    cardInfoNew->showRandomFun("更换", "查看详情", {this, change}, {this, [id = idOf(card)] { CG_CARD_DETAIL(id); }});
+    cardInfoNew->showRandomFun(tr("CardInfo.change"), tr("CardInfo.detail"), {this, change},
+                               {this, [id = idOf(card)] { CG_CARD_DETAIL(id); }});
     cardInfoNew->setVisible(true);
 }
 

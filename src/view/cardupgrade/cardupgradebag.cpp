@@ -20,7 +20,7 @@ class cardupgradebagitemrender : public Row<CardEntityKindClientInfo> {
     void draw(const CardEntityKindClientInfo& card) override {
         const bool firstClass = card.cardKind == FIRST_CLASS;
         plate->setBgSource(firstClass ? "洗练蓝框" : "洗练红框");
-        plate->setTitleName(firstClass ? "一类材料卡" : "二类材料卡");
+        plate->setTitleName(tr(firstClass ? "CardUpgrade.firstClass" : "CardUpgrade.secondClass"));
         plate->showCard(card.name, card.quality, card.smallIconId, card.cardCount);
     }
 

@@ -45,7 +45,7 @@ void ClimbBigItemRender::enter() {
     // The row may show another tower by the time the player answers.
     const Callback<> goIn{unowned, [towerId = data()->towerId] { ClimbCGMessage::CG_ENTER_TOWER(towerId); }};
     if (data()->completeStatus == 0)
-        confirm(escapeMarkup(data()->costDesc), "提示", Alert::OK, Alert::CANCEL, goIn);
+        confirm(escapeMarkup(data()->costDesc), tr("Climb.tollTitle"), Alert::OK, Alert::CANCEL, goIn);
     else
         goIn();
 }

@@ -45,7 +45,7 @@ void ClimbRewardRender::createChildren() {
         pair->setStylekind(Style::SHOW_STYLEKIND_BASETEXT);
         pair->setLabelColor(ColorUtil::toHexColor(Theme::mist));
     }
-    number->setValueColor("#FFAD2B");
+    number->setValueColor(ColorUtil::toHexColor(Theme::amber));
 
     bg->addEventListener(MouseEvent::CLICK, this, &ClimbRewardRender::showDetail);
 }

@@ -2,10 +2,10 @@
 
 #include "components/DownloadImage.h"
 #include "components/Theme.h"
+#include "components/figures/PriceTag.h"
 #include "components/popUps/Confirm.h"
 #include "framework/ui/controls/TimerLabel.h"
 #include "model/ApplicationCMD.h"
-#include "model/ids/CurrencyType.h"
 #include "model/locale/LocaleManager.h"
 #include "model/records/ShopRecords.h"
 #include "net/ItemMessages.h"
@@ -42,7 +42,7 @@ void BagItemUsePanel::createChildren() {
     itemName = frame->add(Theme::label({}, Theme::inkHeading), {.name = "itemName", .frame = {172, 228, 230}});
     itemUsage = frame->add(Theme::label({}, Theme::ink), {.name = "itemUsage", .frame = {172, 274, 240}});
     frame->add(Theme::panel(Theme::Panel::Plate), {.frame = {410, 226, 150, 44}});
-    sellCurrencyId = frame->add(Theme::picture(), {.name = "sellCurrencyId", .frame = {418, 230}});
+    sellCurrencyId = frame->add<CurrencyIcon>({.name = "sellCurrencyId", .frame = {418, 230}});
     itemPrice = frame->add(Theme::label({}, Theme::figure.centered()), {.name = "itemPrice", .frame = {452, 230, 104}});
     itemNumGroup = frame->add<Group>({.name = "itemNumGroup", .frame = {410, 274}});
     itemNum = itemNumGroup->add(Theme::label({}, Theme::ink.centered()), {.name = "itemNum", .frame = {0, 0, 150}});
@@ -100,10 +100,7 @@ void BagItemUsePanel::drawItem() {
     description->setText(itemInfo->itemDesc);
     itemPrice->setText(QString::number(itemInfo->sellPrice.get()));
     itemNum->setText(tr("shortage.held", itemInfo->itemNum));
-    if (itemInfo->sellCurrencyId.get() == CurrencyType::DIAMOND)
-        sellCurrencyId->setSource(ResourcePath::getDiamondEmbedPath());
-    else if (itemInfo->sellCurrencyId.get() == CurrencyType::GOLD)
-        sellCurrencyId->setSource(ResourcePath::getGoldEmbedPath());
+    sellCurrencyId->setCurrency(itemInfo->sellCurrencyId.get());
 }
 
 void BagItemUsePanel::arrangeFor(Case shortage) {

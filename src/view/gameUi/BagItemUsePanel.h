@@ -10,6 +10,7 @@ namespace brisko {
 class BitmapImage;
 class Button;
 class CountdownLine;
+class CurrencyIcon;
 class Label;
 class RecoveryCountdowns;
 
@@ -46,7 +47,7 @@ private:
     Label* itemName = nullptr;
     Label* itemUsage = nullptr;
     Label* description = nullptr;
-    BitmapImage* sellCurrencyId = nullptr;
+    CurrencyIcon* sellCurrencyId = nullptr;
     Label* itemPrice = nullptr;
     Group* itemNumGroup = nullptr;
     Label* itemNum = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/time/Random.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace brisko {
@@ -130,6 +131,39 @@ TEST(Painting, AScaledWindowShowsNoGapsBetweenPicturesAndNoTrails) {
     screen.update();
     for (int x = 0; x < screen.image().width(); ++x)
         ASSERT_EQ(screen.image().pixel(x, 10), BLACK) << x;
+}
+
+TEST(Painting, ATurnedGlowLooksAsIfItWerePaintedWhole) {
+    // A ring, empty in its middle and corners, which the painter may leave out.
+    QImage ring(400, 400, QImage::Format_ARGB32_Premultiplied);
+    ring.fill(0);
+    {
+        QPainter painter(&ring);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(255, 200, 80, 200), 40));
+        painter.drawEllipse(QPointF(200, 200), 150, 150);
+    }
+    Stage& stage = Stage::getInstance();
+    stage.setStageSize({400, 400});
+    addBox(stage, {0, 0, 400, 400}, 0x203040);
+    Sprite* glowing = stage.addNew<Sprite>();
+    Bitmap* glow = glowing->addNew<Bitmap>(make<BitmapData>(ring));
+    glowing->setPosition({200, 200});
+    glow->setPosition({-200, -200});
+
+    for (const auto& [degrees, scale] : {std::pair(17.0, 1.3), std::pair(95.0, 0.4), std::pair(200.0, 0.9)}) {
+        glowing->setRotation(degrees);
+        glowing->setScale(scale);
+        QImage whole(400, 400, QImage::Format_RGB32);
+        whole.fill(0xFF203040);
+        QPainter painter(&whole);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setTransform(glow->transform() * glowing->transform());
+        painter.drawImage(0, 0, ring);
+        painter.end();
+        // Where the clip splits a row, the smoothed lookup rounds a little differently on a sharp edge.
+        EXPECT_LE(largestDifference(Screen::photograph(), whole), 16) << degrees;
+    }
 }
 
 TEST(Painting, FiltersChangeThePixelsTheyShould) {

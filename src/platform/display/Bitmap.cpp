@@ -114,6 +114,8 @@ void Bitmap::paintContent(QPainter& painter) const {
     const bool upright = device.type() == QTransform::TxScale && device.m11() > 0 && device.m22() > 0;
     if (upright && std::max(target.width(), target.height()) <= BitmapData::MAX_SIDE)
         paintUpright(painter, target);
+    else if (device.type() > QTransform::TxTranslate)
+        paintTurned(painter);
     else
         painter.drawImage(0, 0, unscaled());
 }
@@ -137,6 +139,14 @@ void Bitmap::paintUpright(QPainter& painter, const QRectF& target) const {
     else
         painter.drawImage(QRect(corner, pixels), unscaled());
     painter.setTransform(world);
+}
+
+/// Turned, a glow is clipped to where its filled parts land.
+void Bitmap::paintTurned(QPainter& painter) const {
+    if (unscaledSize() == data_->rect().size())
+        data_->filledTiles().paint(painter, {}, data_->image());
+    else
+        painter.drawImage(0, 0, unscaled());
 }
 
 } // namespace brisko

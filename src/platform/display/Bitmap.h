@@ -37,6 +37,7 @@ private:
     QImage unscaled() const;
     QImage scaledTo(QSize pixels) const;
     void paintUpright(QPainter& painter, const QRectF& target) const;
+    void paintTurned(QPainter& painter) const;
 
     Ref<BitmapData> data_;
     std::optional<QRect> grid_;

@@ -107,6 +107,12 @@ int BitmapData::clearMargin() const {
     return *clearMargin_;
 }
 
+const FilledTiles& BitmapData::filledTiles() const {
+    if (!filledTiles_)
+        filledTiles_.emplace(image());
+    return *filledTiles_;
+}
+
 std::uint32_t BitmapData::pixel(int x, int y) const {
     const QImage pixels = image();
     return pixels.valid(x, y) ? pixels.pixelColor(x, y).rgba() : 0;
@@ -164,6 +170,7 @@ void BitmapData::setImage(const QImage& image) {
     size_ = image.size();
     opaqueBounds_.reset();
     clearMargin_.reset();
+    filledTiles_.reset();
     for (Bitmap* viewer : viewers_)
         viewer->invalidate();
 }

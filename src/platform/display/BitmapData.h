@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Object.h"
+#include "platform/display/FilledTiles.h"
 
 #include <QByteArray>
 #include <QRect>
@@ -43,6 +44,7 @@ public:
     QRect opaqueBounds() const;
     /// The width of the frame inside which every pixel is opaque: 0 for a background, more for a panel's round corners.
     int clearMargin() const;
+    const FilledTiles& filledTiles() const;
     QImage image() const;
     /// Changes when the pixels do.
     quint64 identity() const;
@@ -67,6 +69,7 @@ private:
     std::unordered_set<Bitmap*> viewers_;
     mutable std::optional<QRect> opaqueBounds_;
     mutable std::optional<int> clearMargin_;
+    mutable std::optional<FilledTiles> filledTiles_;
 };
 
 } // namespace brisko

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/FilledTiles.h"
 
 #include <QImage>
 
@@ -15,6 +16,8 @@ struct DisplayObject::Effects {
     QImage picture; // null when out of date
     QPointF pictureOrigin;
     double pictureScale = 0;
+    /// Found when the picture is first painted turned or scaled.
+    std::optional<FilledTiles> pictureTiles;
 
     bool needPicture() const { return cacheAsBitmap || !filters.empty() || colorTransform != ColorTransform{}; }
 };

@@ -142,13 +142,14 @@ bool Renderer::updatePicture(const DisplayObject& object) {
     applyColorTransform(picture, effects.colorTransform);
 
     effects.picture = picture;
+    effects.pictureTiles.reset();
     effects.pictureOrigin = pixels.topLeft();
     effects.pictureScale = resolution_;
     return true;
 }
 
 void Renderer::paintPicture(const DisplayObject& object, const QTransform& transform, double opacity) {
-    const DisplayObject::Effects& effects = *object.effects_;
+    DisplayObject::Effects& effects = *object.effects_;
     painter_.setTransform(QTransform::fromScale(1 / resolution_, 1 / resolution_) * transform);
     painter_.setOpacity(opacity);
     // Drawn pixel for pixel, the picture stays as sharp as it was painted.
@@ -156,7 +157,11 @@ void Renderer::paintPicture(const DisplayObject& object, const QTransform& trans
     const bool oneToOne = qFuzzyCompare(device.m11(), 1) && qFuzzyCompare(device.m22(), 1);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, !oneToOne);
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.drawImage(effects.pictureOrigin, effects.picture);
+    if (device.type() <= QTransform::TxTranslate)
+        return painter_.drawImage(effects.pictureOrigin, effects.picture);
+    if (!effects.pictureTiles)
+        effects.pictureTiles.emplace(effects.picture);
+    effects.pictureTiles->paint(painter_, effects.pictureOrigin, effects.picture);
 }
 
 } // namespace brisko

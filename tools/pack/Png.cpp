@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QtEndian>
 
+#include <algorithm>
+
 #include <zlib.h>
 
 namespace brisko::pack {
@@ -38,10 +40,23 @@ QByteArray compressed(const QByteArray& bytes) {
     return packed;
 }
 
+bool hasTranslucentPixels(const QImage& picture) {
+    if (!picture.hasAlphaChannel())
+        return false;
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        if (std::any_of(row, row + pixels.width(), [](QRgb pixel) { return qAlpha(pixel) < 0xFF; }))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QByteArray encodePng(const QImage& picture) {
-    const bool alpha = picture.hasAlphaChannel();
+    // An opaque picture without an alpha channel has less to unpack, and the client knows at once that it is opaque.
+    const bool alpha = hasTranslucentPixels(picture);
     const QImage pixels = picture.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     if (pixels.isNull())
         throw PackError("cannot encode an empty picture as PNG");

@@ -70,6 +70,16 @@ TEST_F(ContentTest, ADamagedPictureSpoilsOnlyItselfAndOnlyWhenAskedFor) {
     EXPECT_TRUE(warnings.mention("坏.png"));
 }
 
+TEST_F(ContentTest, EachPictureOfALabelIsItsOwnAndShowsTheFile) {
+    const auto library = decodeListed(packageOf({{"红.png", pictureFile(3, 2)}})).library;
+    const Ref<BitmapData> drawnOn = library->decode("红.png");
+    drawnOn->draw(BitmapData(3, 2, 0xFF0000FF));
+    const Ref<BitmapData> another = library->decode("红.png");
+    EXPECT_EQ(drawnOn->pixel(1, 1), 0xFF0000FF);
+    EXPECT_EQ(another->rect(), QRect(0, 0, 3, 2));
+    EXPECT_EQ(another->pixel(1, 1), 0xFFFF0000);
+}
+
 TEST_F(ContentTest, ADamagedArchiveNeverYieldsWrongBytes) {
     const QByteArray sound = packageOf({{"timeline.json", timeline}});
     for (qsizetype position = 0; position < sound.size(); ++position) {

@@ -1,6 +1,7 @@
 #include "pack/Recipe.h"
 
 #include "pack/Files.h"
+#include "pack/Png.h"
 #include "pack/Renderer.h"
 #include "pack/Synthesiser.h"
 
@@ -13,13 +14,12 @@ namespace brisko::pack {
 namespace {
 
 constexpr int JPEG_QUALITY = 90;
-constexpr int PNG_QUALITY = 60; // Light compression: a quarter of the time for a few more bytes.
 
-QByteArray encode(const QImage& image, const char* format, int quality) {
+QByteArray encodeJpeg(const QImage& image) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, format, quality))
-        throw PackError(QString("cannot encode a picture as ") + format);
+    if (!image.save(&buffer, "JPEG", JPEG_QUALITY))
+        throw PackError("cannot encode a picture as JPEG");
     return buffer.data();
 }
 
@@ -40,8 +40,8 @@ QByteArray Recipe::hash() const {
 
 QByteArray Recipe::make() const try {
     switch (kind) {
-    case Kind::Png: return encode(renderMarkup(source), "PNG", PNG_QUALITY);
-    case Kind::Jpeg: return encode(renderMarkup(source), "JPEG", JPEG_QUALITY);
+    case Kind::Png: return encodePng(renderMarkup(source));
+    case Kind::Jpeg: return encodeJpeg(renderMarkup(source));
     case Kind::Mp3: return encodeMp3(synthesiseWav(source));
     case Kind::Wav: return synthesiseWav(source);
     case Kind::Copy: break;

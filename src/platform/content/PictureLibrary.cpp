@@ -15,11 +15,18 @@ const QStringList& PictureLibrary::labels() const {
 }
 
 Ref<BitmapData> PictureLibrary::decode(const QString& label) const {
-    Ref<BitmapData> picture = BitmapData::decodeLater(
-        [library = Ref(this), label] { return library->package_->read(label).value_or(QByteArray()); });
-    if (!picture)
-        debugLine("Warning:: missing or damaged packaged picture:: " + label);
-    return picture;
+    auto known = seen_.constFind(label);
+    if (known == seen_.cend()) {
+        const std::optional<BitmapData::FileFacts> facts =
+            BitmapData::lookAt(package_->read(label).value_or(QByteArray()));
+        if (!facts) {
+            debugLine("Warning:: missing or damaged packaged picture:: " + label);
+            return nullptr;
+        }
+        known = seen_.insert(label, *facts);
+    }
+    return BitmapData::decodeLater(
+        [library = Ref(this), label] { return library->package_->read(label).value_or(QByteArray()); }, *known);
 }
 
 ClassTable PictureLibrary::getAssets() const {

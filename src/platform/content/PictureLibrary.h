@@ -2,14 +2,15 @@
 
 #include "platform/content/ClassTable.h"
 #include "platform/core/Object.h"
+#include "platform/display/BitmapData.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <memory>
 
 namespace brisko {
 
-class BitmapData;
 class Package;
 
 /// The pictures of a package by label, which is a relative path such as "panel/close.png". They stay packed until
@@ -20,13 +21,16 @@ public:
     ~PictureLibrary() override;
 
     const QStringList& labels() const;
-    /// Decodes the picture anew. Null, with a warning on the debug console, when it is absent or damaged.
+    /// A picture of its own, whose pixels are decoded when they are needed. Null, with a warning on the debug console,
+    /// when it is absent or damaged.
     Ref<BitmapData> decode(const QString& label) const;
     /// One picture class for each label.
     ClassTable getAssets() const;
 
 private:
     std::unique_ptr<Package> package_;
+    /// Of the pictures asked for before, so that asking again unpacks nothing until the pixels are needed.
+    mutable QHash<QString, BitmapData::FileFacts> seen_;
 };
 
 } // namespace brisko

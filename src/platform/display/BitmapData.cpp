@@ -73,16 +73,22 @@ Ref<BitmapData> BitmapData::decode(const QByteArray& bytes) {
     return data && !data->image().isNull() ? data : nullptr;
 }
 
-Ref<BitmapData> BitmapData::decodeLater(const std::function<QByteArray()>& readFile) {
-    const QByteArray bytes = readFile();
+std::optional<BitmapData::FileFacts> BitmapData::lookAt(const QByteArray& bytes) {
     const QSize size = withReader(bytes, std::mem_fn(&QImageReader::size));
-    if (!isAllowed(size))
-        return nullptr;
+    return isAllowed(size) ? std::optional(FileFacts{size, qHash(bytes)}) : std::nullopt;
+}
+
+Ref<BitmapData> BitmapData::decodeLater(const std::function<QByteArray()>& readFile) {
+    const std::optional<FileFacts> facts = lookAt(readFile());
+    return facts ? decodeLater(readFile, *facts) : nullptr;
+}
+
+Ref<BitmapData> BitmapData::decodeLater(const std::function<QByteArray()>& readFile, FileFacts facts) {
     const auto data = make<BitmapData>(QImage());
     data->readFile_ = readFile;
-    data->fileHash_ = qHash(bytes);
-    data->size_ = size;
-    if (!PictureCache::hasRoomFor(size))
+    data->fileHash_ = facts.hash;
+    data->size_ = facts.size;
+    if (!PictureCache::hasRoomFor(facts.size))
         data->setImage(data->image());
     return data;
 }

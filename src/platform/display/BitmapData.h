@@ -32,8 +32,18 @@ public:
 
     /// Null unless the bytes are a PNG or JPEG picture of an allowed size.
     static Ref<BitmapData> decode(const QByteArray& bytes);
+    /// What a picture file tells before its pixels are decoded.
+    struct FileFacts {
+        QSize size;
+        quint64 hash;
+    };
+    /// Nothing unless the bytes begin as a PNG or JPEG picture of an allowed size.
+    static std::optional<FileFacts> lookAt(const QByteArray& bytes);
+
     /// For the bundle's own pictures: looks only at the size now, and calls `readFile` again when it needs the pixels.
     static Ref<BitmapData> decodeLater(const std::function<QByteArray()>& readFile);
+    /// The same for a file that was looked at already, which it reads only for the pixels.
+    static Ref<BitmapData> decodeLater(const std::function<QByteArray()>& readFile, FileFacts facts);
 
     int width() const { return size_.width(); }
     int height() const { return size_.height(); }

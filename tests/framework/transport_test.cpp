@@ -124,7 +124,7 @@ TEST_F(Transport, ABrokenOrEndlessStreamIsDroppedWithALogLine) {
     HTTPService::setCompress(true);
     const QByteArray frame = hex("0004 0001");
     const QByteArray sound = Zlib::compress(frame);
-    const QByteArray endless = Zlib::compress(frame.repeated(Zlib::defaultInflationLimit / frame.size() + 1));
+    const QByteArray endless = Zlib::compress(frame.repeated(Zlib::DEFAULT_INFLATION_LIMIT / frame.size() + 1));
     for (const QByteArray& stream : {frame, sound.chopped(1), sound.chopped(1) + 'x', endless})
         EXPECT_THAT(reply(stream), ElementsAre());
     EXPECT_EQ(log.filter("reply dropped").size(), 4);

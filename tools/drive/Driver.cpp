@@ -16,6 +16,8 @@ namespace {
 
 constexpr int MAX_WHEEL_TURNS = 400;
 constexpr Milliseconds WHEEL_PAUSE = 200;
+/// One notch of the wheel.
+constexpr double WHEEL_LINES = 3;
 constexpr double MAX_NUMBER = 1e9;
 
 std::vector<DisplayObject*> matchesOf(const QString& query) {
@@ -111,7 +113,7 @@ void scrollTo(const QString& query) {
             return;
         const QRectF sight = boundsInSight(*viewport);
         const bool before = centre.y() < sight.top() || centre.x() < sight.left();
-        Pointer::getInstance().wheel(sight.center(), before ? 3 : -3);
+        Pointer::getInstance().wheel(sight.center(), before ? WHEEL_LINES : -WHEEL_LINES);
         MainLoop::advance(WHEEL_PAUSE);
     }
     throw Refusal('"' + query + "\" does not scroll into sight");

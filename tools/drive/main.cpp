@@ -18,7 +18,7 @@ constexpr brisko::Milliseconds REQUEST_PATIENCE = 5000;
 constexpr auto USAGE = R"(usage: brisko-drive BUNDLE DATA_DIR
 
 Runs the client without a window, on a manual clock. Reads one command a line and answers each with a line of JSON:
-  wait MS | tap NAME | tap X Y | drag X1 Y1 X2 Y2 | type TEXT | key enter | shot FILE.png | tree
+  wait MS | tap NAME | tap X Y | drag X1 Y1 X2 Y2 | type TEXT | key enter|backspace|back | shot FILE.png | tree
 )";
 
 } // namespace

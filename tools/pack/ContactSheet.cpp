@@ -16,6 +16,8 @@ constexpr int GAP = 10;
 constexpr int CAPTION_HEIGHT = 18;
 constexpr int NARROWEST_CELL = 72;
 constexpr QRgb BACKGROUND = 0xFF3A4A5C;
+constexpr auto CAPTION_FONT = "Noto Sans CJK SC";
+constexpr int CAPTION_SIZE = 12;
 
 struct Cell {
     QString caption;
@@ -65,8 +67,8 @@ QImage makeContactSheet(const Catalogue& catalogue, const QString& feature, cons
     QImage sheet(SHEET_WIDTH, arrange(cells), QImage::Format_RGB32);
     sheet.fill(BACKGROUND);
     QPainter painter(&sheet);
-    QFont font("Noto Sans CJK SC");
-    font.setPixelSize(12);
+    QFont font(CAPTION_FONT);
+    font.setPixelSize(CAPTION_SIZE);
     painter.setFont(font);
     painter.setPen(Qt::white);
     for (const Cell& cell : cells) {

@@ -115,6 +115,18 @@ double noiseAt(double x, double y) {
                      std::lerp(corner(column, row + 1), corner(column + 1, row + 1), across), smooth(y - row));
 }
 
+/// Outside the shape, the halo is as dense as the softened and shifted shape; inside, as dense as the lack of it.
+void addHalo(QImage& picture, const Halo& halo, bool inside) {
+    Plane shape(picture, Plane::ALPHA);
+    shape.blur(halo.radius);
+    const QPoint offset = halo.offset.toPoint();
+    const auto mode = inside ? QPainter::CompositionMode_SourceAtop : QPainter::CompositionMode_DestinationOver;
+    coat(picture, halo.colour, mode, [&](int x, int y) {
+        const float density = shape.at(x - offset.x(), y - offset.y());
+        return (inside ? 1 - density : density) * halo.strength;
+    });
+}
+
 } // namespace
 
 void blur(QImage& picture, double radius) {
@@ -129,19 +141,11 @@ void blur(QImage& picture, double radius) {
 }
 
 void addOuterHalo(QImage& picture, const Halo& halo) {
-    Plane shape(picture, Plane::ALPHA);
-    shape.blur(halo.radius);
-    const QPoint offset = halo.offset.toPoint();
-    coat(picture, halo.colour, QPainter::CompositionMode_DestinationOver,
-         [&](int x, int y) { return shape.at(x - offset.x(), y - offset.y()) * halo.strength; });
+    addHalo(picture, halo, false);
 }
 
 void addInnerHalo(QImage& picture, const Halo& halo) {
-    Plane shape(picture, Plane::ALPHA);
-    shape.blur(halo.radius);
-    const QPoint offset = halo.offset.toPoint();
-    coat(picture, halo.colour, QPainter::CompositionMode_SourceAtop,
-         [&](int x, int y) { return (1 - shape.at(x - offset.x(), y - offset.y())) * halo.strength; });
+    addHalo(picture, halo, true);
 }
 
 void addOutline(QImage& picture, const QColor& colour, double width) {

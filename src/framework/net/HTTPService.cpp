@@ -88,7 +88,7 @@ void HTTPService::post(HttpRequest request) {
     request.headers.emplace_back("Content-Type", "application/octet-stream");
     // The server may act on a request however late it answers, so its reply is always awaited.
     request.timeoutMs = 0;
-    request.sizeLimit = Zlib::defaultInflationLimit;
+    request.sizeLimit = Zlib::DEFAULT_INFLATION_LIMIT;
     debugLine("openHandler: " + uri_);
     HttpClient::current().send(request, {this, &HTTPService::handleResponse}, &reportProgress);
 }

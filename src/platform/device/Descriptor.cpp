@@ -7,7 +7,7 @@ namespace brisko {
 
 namespace {
 
-constexpr int largestScreenSide = 8192;
+constexpr int LARGEST_SCREEN_SIDE = 8192;
 
 std::optional<Descriptor> installed;
 
@@ -23,7 +23,7 @@ void takeHost(QString& setting, const Xml& element) {
 }
 
 void takeScreenSide(int& setting, const QString& text) {
-    if (const int pixels = text.toInt(); pixels > 0 && pixels <= largestScreenSide)
+    if (const int pixels = text.toInt(); pixels > 0 && pixels <= LARGEST_SCREEN_SIDE)
         setting = pixels;
 }
 

@@ -13,11 +13,12 @@ Opener installed;
 } // namespace
 
 bool open(const QString& address) {
-    static const QStringList allowedSchemes{"http", "https", "mailto", "itms", "itms-apps", "market"};
-    const QUrl url(address.trimmed());
-    if (!url.isValid() || !allowedSchemes.contains(url.scheme()))
+    static const QStringList ALLOWED_SCHEMES{"http", "https", "mailto", "itms", "itms-apps", "market"};
+    const QString trimmed = address.trimmed();
+    const QUrl url(trimmed);
+    if (!url.isValid() || !ALLOWED_SCHEMES.contains(url.scheme()))
         return false;
-    return installed ? installed(address.trimmed()) : QDesktopServices::openUrl(url);
+    return installed ? installed(trimmed) : QDesktopServices::openUrl(url);
 }
 
 void install(Opener opener) {

@@ -20,7 +20,6 @@ public:
     void leave();
 
     QPointF position() const { return position_; }
-    bool isDown() const { return down_; }
 
     /// For whoever scrolls by the current press: it ends in neither a click nor a swipe, and the pressed object is
     /// told that the pointer left it. Returns false when someone else claimed it first.

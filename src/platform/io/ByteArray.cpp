@@ -74,7 +74,7 @@ void ByteArray::writeUnsignedInt(std::uint32_t value) {
 
 void ByteArray::writeUTF(const QString& text) {
     const QByteArray encoded = text.toUtf8();
-    if (encoded.size() > maxTextBytes)
+    if (encoded.size() > MAX_TEXT_BYTES)
         throw ByteArrayError("text too long for its 16-bit length");
     writeShort(static_cast<int>(encoded.size()));
     writeBytes(encoded);

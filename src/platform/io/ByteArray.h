@@ -18,7 +18,7 @@ public:
 /// position and are all checked. A read or write that fails changes nothing. Copies are cheap.
 class ByteArray {
 public:
-    static constexpr qsizetype maxTextBytes = 0xFFFF;
+    static constexpr qsizetype MAX_TEXT_BYTES = 0xFFFF;
 
     ByteArray() = default;
     explicit ByteArray(QByteArray bytes) : bytes_(std::move(bytes)) {}

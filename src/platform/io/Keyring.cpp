@@ -12,9 +12,9 @@ namespace brisko {
 
 namespace {
 
-const QString serviceName = QStringLiteral("Brisko");
+const QString SERVICE_NAME = QStringLiteral("Brisko");
 /// Long enough for the player to answer the desktop's "unlock the keyring" prompt.
-constexpr std::chrono::seconds answerLimit{45};
+constexpr std::chrono::seconds ANSWER_LIMIT{45};
 
 /// QtKeychain answers through an event loop. It gets a thread of its own for that, because a loop
 /// nested in the game's would deliver frames and replies in the middle of the caller's work.
@@ -57,7 +57,7 @@ private:
         auto promise = std::make_shared<std::promise<Outcome>>();
         auto outcome = promise->get_future();
         thread_->post([=] {
-            auto* job = new Job(serviceName); // Deletes itself.
+            auto* job = new Job(SERVICE_NAME); // Deletes itself.
             job->setInsecureFallback(false);
             job->setKey(key);
             if constexpr (std::is_same_v<Job, QKeychain::WritePasswordJob>)
@@ -70,7 +70,7 @@ private:
             });
             job->start();
         });
-        return outcome.wait_for(answerLimit) == std::future_status::ready ? outcome.get() : Outcome();
+        return outcome.wait_for(ANSWER_LIMIT) == std::future_status::ready ? outcome.get() : Outcome();
     }
 
     QPointer<KeyringThread> thread_;

@@ -10,8 +10,8 @@ Xml::Xml(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node_stru
 Xml Xml::parse(const QByteArray& bytes) {
     auto document = std::make_shared<pugi::xml_document>();
     // Line breaks written inside an attribute are kept: the language table's texts rely on them.
-    constexpr unsigned options = pugi::parse_default & ~pugi::parse_wconv_attribute;
-    if (!document->load_buffer(bytes.constData(), static_cast<std::size_t>(bytes.size()), options))
+    constexpr unsigned PARSE_OPTIONS = pugi::parse_default & ~pugi::parse_wconv_attribute;
+    if (!document->load_buffer(bytes.constData(), static_cast<std::size_t>(bytes.size()), PARSE_OPTIONS))
         return {};
     return {document, document->document_element().internal_object()};
 }

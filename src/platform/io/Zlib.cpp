@@ -9,6 +9,12 @@
 
 namespace brisko::Zlib {
 
+namespace {
+
+constexpr qsizetype CHUNK_SIZE = 16 * 1024;
+
+} // namespace
+
 QByteArray compress(const QByteArray& bytes) {
     const auto plainSize = static_cast<uLong>(bytes.size());
     uLongf size = compressBound(plainSize);
@@ -29,7 +35,7 @@ std::optional<QByteArray> uncompress(const QByteArray& stream, qsizetype limit) 
     inflater.avail_in = static_cast<uInt>(stream.size());
 
     QByteArray bytes;
-    char chunk[16 * 1024];
+    char chunk[CHUNK_SIZE];
     int status = Z_OK;
     while (status == Z_OK) {
         inflater.next_out = reinterpret_cast<Bytef*>(chunk);

@@ -9,8 +9,8 @@ namespace brisko {
 
 namespace {
 
-constexpr auto scheduleKey = "device_notifications";
-constexpr auto badgeKey = "device_badge";
+constexpr auto SCHEDULE_KEY = "device_notifications";
+constexpr auto BADGE_KEY = "device_badge";
 
 QJsonObject toJson(const Notification& notification) {
     return {
@@ -49,32 +49,32 @@ bool NotificationCenter::isSupported() {
 }
 
 void NotificationCenter::schedule(const QString& code, const Notification& notification) {
-    QJsonObject all = Store::read(scheduleKey);
+    QJsonObject all = Store::read(SCHEDULE_KEY);
     all[code] = toJson(notification);
-    Store::write(scheduleKey, all);
+    Store::write(SCHEDULE_KEY, all);
 }
 
 void NotificationCenter::cancel(const QString& code) {
-    QJsonObject all = Store::read(scheduleKey);
+    QJsonObject all = Store::read(SCHEDULE_KEY);
     all.remove(code);
-    Store::write(scheduleKey, all);
+    Store::write(SCHEDULE_KEY, all);
 }
 
 void NotificationCenter::cancelAll() {
-    Store::remove(scheduleKey);
+    Store::remove(SCHEDULE_KEY);
 }
 
 std::optional<Notification> NotificationCenter::scheduled(const QString& code) const {
-    const QJsonValue stored = Store::read(scheduleKey).value(code);
+    const QJsonValue stored = Store::read(SCHEDULE_KEY).value(code);
     return stored.isObject() ? std::optional(fromJson(stored.toObject())) : std::nullopt;
 }
 
 int NotificationCenter::badgeNumber() const {
-    return Store::read(badgeKey).value("number").toInt();
+    return Store::read(BADGE_KEY).value("number").toInt();
 }
 
 void NotificationCenter::setBadgeNumber(int number) {
-    Store::write(badgeKey, {{"number", number}});
+    Store::write(BADGE_KEY, {{"number", number}});
 }
 
 } // namespace brisko

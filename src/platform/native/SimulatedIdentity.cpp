@@ -8,13 +8,13 @@
 namespace brisko {
 
 QByteArray simulatedIdentity(const QString& purpose) {
-    constexpr auto key = "device_identity";
-    QJsonObject identities = Store::read(key);
+    constexpr auto IDENTITY_KEY = "device_identity";
+    QJsonObject identities = Store::read(IDENTITY_KEY);
     QUuid identity(identities.value(purpose).toString());
     if (identity.isNull()) {
         identity = QUuid::createUuid();
         identities[purpose] = identity.toString();
-        Store::write(key, identities);
+        Store::write(IDENTITY_KEY, identities);
     }
     return identity.toRfc4122();
 }

@@ -6,8 +6,8 @@
 namespace brisko {
 
 SimulatedOperatorSdk::SimulatedOperatorSdk() {
-    constexpr int macBytes = 6;
-    constexpr int imeiBytes = 7;
+    constexpr int MAC_BYTES = 6;
+    constexpr int IMEI_BYTES = 7;
     const Descriptor& descriptor = Descriptor::current();
     const bool ios = descriptor.deviceKind == DeviceKind::Ios;
 
@@ -22,10 +22,10 @@ SimulatedOperatorSdk::SimulatedOperatorSdk() {
         {"ConnectType", "wifi"},
         {"UUID1", QString(simulatedIdentity("uuid1").toHex())},
         {"UUID2", QString(simulatedIdentity("uuid2").toHex())},
-        {"MAC", QString(simulatedIdentity("mac").first(macBytes).toHex(':'))},
+        {"MAC", QString(simulatedIdentity("mac").first(MAC_BYTES).toHex(':'))},
     };
     if (!ios)
-        properties_["IMEI"] = QString(simulatedIdentity("imei").first(imeiBytes).toHex());
+        properties_["IMEI"] = QString(simulatedIdentity("imei").first(IMEI_BYTES).toHex());
 }
 
 QVariant SimulatedOperatorSdk::call(const QString& function, const QVariantList& arguments) {

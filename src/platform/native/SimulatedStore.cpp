@@ -12,8 +12,8 @@ namespace brisko {
 
 namespace {
 
-constexpr auto queueKey = "device_store_queue";
-constexpr auto updated = "updatedTransactions";
+constexpr auto QUEUE_KEY = "device_store_queue";
+constexpr auto UPDATED_TRANSACTIONS = "updatedTransactions";
 
 enum State { Purchasing, Purchased, Failed };
 
@@ -50,9 +50,9 @@ QString receiptFor(const QString& productId, int quantity, const QString& transa
 
 } // namespace
 
-SimulatedStore::SimulatedStore() : queue_(Store::read(queueKey).value("transactions").toArray()) {
+SimulatedStore::SimulatedStore() : queue_(Store::read(QUEUE_KEY).value("transactions").toArray()) {
     if (!queue_.isEmpty())
-        postStatus(updated, toXml(queue_));
+        postStatus(UPDATED_TRANSACTIONS, toXml(queue_));
 }
 
 QVariant SimulatedStore::call(const QString& function, const QVariantList& arguments) {
@@ -86,7 +86,7 @@ void SimulatedStore::listProducts(const QStringList& ids) {
 
 void SimulatedStore::pay(const QString& productId, int quantity) {
     QJsonObject transaction{{"state", Purchasing}, {"pid", productId}, {"q", quantity}, {"id", "(null)"}};
-    postStatus(updated, toXml({transaction}));
+    postStatus(UPDATED_TRANSACTIONS, toXml({transaction}));
 
     const QString id = QUuid::createUuid().toString(QUuid::Id128);
     transaction["id"] = id;
@@ -100,7 +100,7 @@ void SimulatedStore::pay(const QString& productId, int quantity) {
     }
     queue_.append(transaction);
     saveQueue();
-    postStatus(updated, toXml({transaction}));
+    postStatus(UPDATED_TRANSACTIONS, toXml({transaction}));
 }
 
 bool SimulatedStore::finish(const QString& transactionId) {
@@ -114,7 +114,7 @@ bool SimulatedStore::finish(const QString& transactionId) {
 }
 
 bool SimulatedStore::saveQueue() const {
-    return Store::write(queueKey, {{"transactions", queue_}});
+    return Store::write(QUEUE_KEY, {{"transactions", queue_}});
 }
 
 } // namespace brisko

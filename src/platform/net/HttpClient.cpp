@@ -15,7 +15,7 @@ namespace brisko {
 namespace {
 
 /// Qt makes further requests of the same manager wait.
-constexpr int connectionsPerManager = 6;
+constexpr int CONNECTIONS_PER_MANAGER = 6;
 
 QNetworkRequest toNetworkRequest(const HttpRequest& request, const QUrl& url) {
     QNetworkRequest result(url);
@@ -119,7 +119,7 @@ class NetworkHttpClient : public HttpClient {
 public:
     void send(const HttpRequest& request, Done done, Progress progress) override {
         const QUrl url(request.url);
-        if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) {
+        if (!isWebAddress(url)) {
             Scheduler::post({unowned, [done] { done({.error = "Not a web address"}); }});
             return;
         }
@@ -149,7 +149,7 @@ private:
 
     QNetworkAccessManager& posterWithRoom() {
         for (Manager& poster : posters_) {
-            if (ensure(poster).findChildren<QNetworkReply*>().size() < connectionsPerManager)
+            if (ensure(poster).findChildren<QNetworkReply*>().size() < CONNECTIONS_PER_MANAGER)
                 return *poster;
         }
         return ensure(posters_.emplace_back());
@@ -165,6 +165,10 @@ std::shared_ptr<HttpClient>& installed() {
 }
 
 } // namespace
+
+bool isWebAddress(const QUrl& address) {
+    return address.isValid() && (address.scheme() == "http" || address.scheme() == "https");
+}
 
 HttpClient& HttpClient::current() {
     return *installed();

@@ -9,7 +9,12 @@
 #include <utility>
 #include <vector>
 
+class QUrl;
+
 namespace brisko {
+
+/// A valid http or https address: the only kind that the client fetches or shows.
+bool isWebAddress(const QUrl& address);
 
 struct HttpRequest {
     enum class Method { Get, Post };

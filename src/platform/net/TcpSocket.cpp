@@ -10,8 +10,8 @@ namespace brisko {
 
 namespace {
 
-constexpr qint64 backlogLimit = 4 * 1024 * 1024;
-constexpr int highestPort = 0xFFFF;
+constexpr qint64 BACKLOG_LIMIT = 4 * 1024 * 1024;
+constexpr int HIGHEST_PORT = 0xFFFF;
 
 } // namespace
 
@@ -24,7 +24,7 @@ public:
         connect(this, &QTcpSocket::connected, this, [this, onConnected] { report(onConnected); });
         connect(this, &QTcpSocket::errorOccurred, this, [this, onError] { report(onError); });
         connect(this, &QTcpSocket::readyRead, this, [this] { skip(bytesAvailable()); });
-        if (port_ > 0 && port_ <= highestPort)
+        if (port_ > 0 && port_ <= HIGHEST_PORT)
             connectToHost(host_, static_cast<quint16>(port_));
         else
             report(onError);
@@ -60,7 +60,7 @@ bool TcpSocket::connected() const {
 }
 
 bool TcpSocket::write(const QByteArray& bytes) {
-    if (!connected() || connection_->bytesToWrite() > backlogLimit)
+    if (!connected() || connection_->bytesToWrite() > BACKLOG_LIMIT)
         return false;
     const bool accepted = connection_->write(bytes) == bytes.size();
     connection_->flush();

@@ -5,8 +5,8 @@ namespace brisko {
 namespace {
 
 bool startsWithMpegFrame(const QByteArray& bytes) {
-    constexpr int restOfSyncWord = 0xE0;
-    return bytes.size() >= 2 && bytes[0] == '\xFF' && (bytes[1] & restOfSyncWord) == restOfSyncWord;
+    constexpr int REST_OF_SYNC_WORD = 0xE0;
+    return bytes.size() >= 2 && bytes[0] == '\xFF' && (bytes[1] & REST_OF_SYNC_WORD) == REST_OF_SYNC_WORD;
 }
 
 } // namespace

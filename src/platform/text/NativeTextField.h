@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/SoftKeyboard.h"
 #include "platform/text/TextField.h"
 
 namespace brisko {
@@ -8,10 +9,10 @@ namespace brisko {
 /// of stage coordinates. On a desktop the text engine draws it.
 class NativeTextField : public TextField {
 public:
-    /// The keyboard comes and goes with the focus.
-    static constexpr EventType<> SOFT_KEYBOARD_ACTIVATING{"softKeyboardActivating"};
-    static constexpr EventType<> SOFT_KEYBOARD_ACTIVATE{"softKeyboardActivate"};
-    static constexpr EventType<> SOFT_KEYBOARD_DEACTIVATE{"softKeyboardDeactivate"};
+    /// The keyboard comes and goes with the focus. The field raises the stage's keyboard events on itself.
+    static constexpr EventType<> SOFT_KEYBOARD_ACTIVATING = SoftKeyboard::ACTIVATING;
+    static constexpr EventType<> SOFT_KEYBOARD_ACTIVATE = SoftKeyboard::ACTIVATE;
+    static constexpr EventType<> SOFT_KEYBOARD_DEACTIVATE = SoftKeyboard::DEACTIVATE;
 
     /// Wishes for an on-screen keyboard. A physical one has no use for them.
     struct KeyboardHints {

@@ -19,14 +19,14 @@ constexpr double DESCENT = 0.21;
 constexpr double LINE_GAP = 0.18;
 
 /// Installed with the system's fonts, not carried in the bundle.
-constexpr auto GameFont = "Noto Sans CJK SC";
+constexpr auto GAME_FONT = "Noto Sans CJK SC";
 
 int pixelSizeOf(const TextFormat& format) {
     return std::clamp(format.size, 1, MAX_FONT_SIZE);
 }
 
 QFont fontOf(const TextFormat& format) {
-    QStringList families{GameFont};
+    QStringList families{GAME_FONT};
     if (!format.font.isEmpty())
         families.prepend(format.font);
     QFont font(families);

@@ -25,7 +25,6 @@ public:
     bool running() const { return running_; }
     int currentCount() const { return currentCount_; }
     int repeatCount() const { return repeatCount_; }
-    void setRepeatCount(int count) { repeatCount_ = count; }
     Milliseconds delay() const { return delay_; }
     /// A running timer starts its current interval again.
     void setDelay(Milliseconds delay);

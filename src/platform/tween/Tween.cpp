@@ -159,13 +159,4 @@ Tween Tween::then(const Callback<>& completion) const {
     return *this;
 }
 
-void Tween::kill() const {
-    if (state_)
-        state_->ended = true;
-}
-
-bool Tween::isActive() const {
-    return state_ && state_->isActive();
-}
-
 } // namespace brisko

@@ -54,8 +54,6 @@ public:
     }
 
     Tween() = default;
-    void kill() const;
-    bool isActive() const;
 
 private:
     class Engine;

@@ -6,11 +6,13 @@
 namespace brisko {
 
 namespace {
-constexpr int maxRedirects = 20;
-}
+
+constexpr int MAX_REDIRECTS = 20;
+
+} // namespace
 
 void FetchingPage::load(const QUrl& address) {
-    fetch(address, maxRedirects);
+    fetch(address, MAX_REDIRECTS);
 }
 
 void FetchingPage::loadHtml(const QString& html) {

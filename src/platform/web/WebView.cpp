@@ -1,18 +1,11 @@
 #include "platform/web/WebView.h"
 
 #include "platform/core/Diagnostics.h"
+#include "platform/net/HttpClient.h"
 #include "platform/time/Scheduler.h"
 #include "platform/web/WebPage.h"
 
 namespace brisko {
-
-namespace {
-
-bool isWebAddress(const QUrl& address) {
-    return address.isValid() && (address.scheme() == "http" || address.scheme() == "https");
-}
-
-} // namespace
 
 WebView::~WebView() {
     dispose();

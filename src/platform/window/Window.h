@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/core/Object.h"
-
 #include <QString>
+
 #include <memory>
 
 namespace brisko {

@@ -151,7 +151,7 @@ std::optional<QByteArray> ResourceUpdater::encodeResourceConfig(const VersionTab
     for (const auto& [path, version] : table)
         lines << path + ',' + version;
     const QString text = lines.join(lineBreak);
-    if (text.toUtf8().size() > ByteArray::maxTextBytes)
+    if (text.toUtf8().size() > ByteArray::MAX_TEXT_BYTES)
         return std::nullopt;
     ByteArray buffer;
     buffer.writeUTF(text);

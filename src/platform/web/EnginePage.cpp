@@ -45,9 +45,11 @@ Ref<WebPage> EnginePage::open(WebPageListener& listener) {
 
 EnginePage::EnginePage(std::unique_ptr<BrowserWidget> browser) : browser_(std::move(browser)) {
     // The first page makes Qt remake the native window for OpenGL. A window manager keeps the new one where the old one
-    // was only when the client has placed it, and would otherwise put it back where it puts new windows.
+    // was only when the client has placed it, and would otherwise put it back where it puts new windows. A maximised or
+    // full-screen window keeps its state, and is left alone.
     QWidget* window = OverlayHost::widget()->window();
-    window->move(window->pos());
+    if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        window->move(window->pos());
     browser_->widget()->setParent(OverlayHost::widget());
     OverlayHost::watchGeometry({this, &EnginePage::followWindow});
 }

@@ -82,6 +82,8 @@ inline constexpr double margin = 16;
 inline constexpr double gap = 8;
 inline constexpr double rowWidth = 623;
 inline constexpr double minTapSize = 60;
+/// The side of an icon drawn small in a row, where `icon` is 40 × 40.
+inline constexpr double smallIcon = 34;
 
 inline constexpr Box screen{0, 0, 640, 960};
 /// The notice strip and the bottom bar lie above every screen.

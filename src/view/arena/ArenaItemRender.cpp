@@ -8,18 +8,12 @@
 #include "view/arena/previewPanel.h"
 
 namespace brisko {
-namespace {
-
-constexpr double ICON_SIDE = 34;
-
-} // namespace
-
 void ArenaItemRender::createChildren() {
     setActualSize(624, 168);
     add(Theme::picture("Art('arenaAssets/opponent.png')"));
     crest = add(Theme::picture(), {.frame = {14, 16}});
     enName = add(Theme::label({}, Theme::heading.sized(28)), {.name = "enName", .frame = {152, 18, 290}});
-    add(Theme::icon(Theme::Icon::Level), {.frame = {152, 64, ICON_SIDE, ICON_SIDE}});
+    add(Theme::icon(Theme::Icon::Level), {.frame = {152, 64, Theme::smallIcon, Theme::smallIcon}});
     enLevel = add(Theme::label({}, Theme::figure), {.name = "enLevel", .frame = {190, 66, 250}});
     enAttack = addFigure("enAttack", Theme::Icon::Attack, 152);
     enArmor = addFigure("enArmor", Theme::Icon::Armor, 302);
@@ -29,7 +23,7 @@ void ArenaItemRender::createChildren() {
 
 Label* ArenaItemRender::addFigure(const char* name, Theme::Icon icon, double x) {
     add(Theme::panel(Theme::Panel::Inset), {.frame = {x, 104, 144, 46}});
-    add(Theme::icon(icon), {.frame = {x + 8, 110, ICON_SIDE, ICON_SIDE}});
+    add(Theme::icon(icon), {.frame = {x + 8, 110, Theme::smallIcon, Theme::smallIcon}});
     return add(Theme::label(), {.name = name, .frame = {x + 44, 112, 96}});
 }
 

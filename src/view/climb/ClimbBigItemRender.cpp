@@ -17,7 +17,7 @@ void ClimbBigItemRender::createChildren() {
     icon = add<DownloadImage>({.name = "icon", .frame = {18, 18, 196, 264}});
     title = add(Theme::label({}, Theme::title), {.name = "title", .frame = {226, 20, 314}});
     info = add(Theme::paragraph({}, Theme::body.sized(20)), {.name = "info", .frame = {230, 80, 310, 90}});
-    add(Theme::icon(Theme::Icon::Time), {.frame = {230, 180, 34, 34}});
+    add(Theme::icon(Theme::Icon::Time), {.frame = {230, 180, Theme::smallIcon, Theme::smallIcon}});
     duration = add(Theme::label({}, Theme::body.sized(20).colored(Theme::teal)),
                    {.name = "duration", .frame = {268, 183, 272}});
     add(Theme::icon(Theme::Icon::Gold), {.frame = {238, 234}});

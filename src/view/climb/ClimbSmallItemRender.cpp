@@ -24,7 +24,7 @@ void ClimbSmallItemRender::createChildren() {
     title = add(Theme::label({}, Theme::heading.sized(28).colored(Theme::brass)),
                 {.name = "title", .frame = {24, 20, 350}});
     add(Theme::label(tr("Climb.cost"), Theme::hint), {.frame = {24, 66}});
-    add(Theme::icon(Theme::Icon::Vim), {.frame = {68, 63, 34, 34}});
+    add(Theme::icon(Theme::Icon::Vim), {.frame = {68, 63, Theme::smallIcon, Theme::smallIcon}});
     vim = add(Theme::label({}, Theme::figure), {.name = "vim", .frame = {102, 65, 70}});
     add(Theme::label(tr("Climb.mayGive"), Theme::hint), {.frame = {176, 66}});
     add(Theme::button(tr("Climb.enter"), {this, &ClimbSmallItemRender::enter}, Theme::Tint::Brass),

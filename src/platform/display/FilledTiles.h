@@ -19,7 +19,8 @@ public:
     explicit FilledTiles(const QImage& picture);
 
     /// Draws the picture that these are the tiles of with its corner at `corner`, through the painter's transform, as
-    /// drawImage() would. A pixel that is left out would get a smoothed lookup of nothing but transparent pixels.
+    /// drawImage() would, give or take the rounding of the smoothed lookup where the clip splits a row. A pixel that is
+    /// left out would get a lookup of nothing but transparent pixels.
     void paint(QPainter& painter, QPointF corner, const QImage& picture) const;
 
 private:

@@ -8,6 +8,7 @@
 #include "platform/input/Gestures.h"
 #include "platform/io/Folders.h"
 #include "platform/sound/SilentOutput.h"
+#include "platform/time/Frame.h"
 #include "platform/time/MainLoop.h"
 #include "tests/support/BuildFolders.h"
 
@@ -18,7 +19,8 @@ namespace brisko::test {
 namespace {
 
 constexpr Milliseconds LOADING_TIME = 200;
-constexpr Milliseconds FRAME = 34;
+/// A little more than a frame, so that each wait holds one.
+constexpr Milliseconds FRAME = 1000 / Frame::RATE + 1;
 
 } // namespace
 
@@ -88,10 +90,7 @@ void Scenario::waitFor(const QString& query, Milliseconds longest) {
 }
 
 void Scenario::tap(const QString& query, Milliseconds pause) {
-    const auto inSight = [](const DisplayObject* match) { return drive::pointToTap(*match).has_value(); };
-    if (std::ranges::none_of(drive::findAll(query), inSight))
-        drive::scrollTo(query);
-    drive::tap(query);
+    gestures::tap(drive::reach(query));
     wait(pause);
 }
 

@@ -23,23 +23,6 @@ constexpr int FRAMES_EACH_WAY = 30;
 constexpr double DRAG_STEP = 10;
 constexpr int DRAGS = 10;
 
-std::optional<QPointF> pointInSight(const QString& button) {
-    const std::vector<DisplayObject*> matches = drive::findAll(button);
-    for (auto match = matches.rbegin(); match != matches.rend(); ++match)
-        if (const auto point = drive::pointToTap(**match))
-            return point;
-    return std::nullopt;
-}
-
-/// Found beforehand, so that the search is no part of an opening.
-QPointF reach(const QString& button) {
-    if (!pointInSight(button))
-        drive::scrollTo(button);
-    if (const auto point = pointInSight(button))
-        return *point;
-    throw drive::Refusal(button + " cannot be tapped");
-}
-
 void damageWholeStage() {
     Stage::getInstance().setVisible(false);
     Stage::getInstance().setVisible(true);
@@ -58,7 +41,8 @@ void Player::openByCommand(const QString& label, const QString& screen) {
 }
 
 void Player::enter(const QString& button, const QString& screen) {
-    meter_.open(screen, [point = reach(button)] { gestures::tap(point); });
+    // Found beforehand, so that the search is no part of the opening.
+    meter_.open(screen, [point = drive::reach(button)] { gestures::tap(point); });
 }
 
 void Player::enterByCommand(const QString& label, const QString& screen) {
@@ -82,7 +66,7 @@ void Player::examine(const QString& screen) {
 }
 
 void Player::tap(const QString& button, Milliseconds pause) {
-    gestures::tap(reach(button));
+    gestures::tap(drive::reach(button));
     wait(pause);
 }
 

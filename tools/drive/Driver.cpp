@@ -87,18 +87,28 @@ void act(const QString& command, const QString& rest) {
     }
 }
 
-} // namespace
-
-void tap(const QString& query) {
-    const std::vector<DisplayObject*> matches = matchesOf(query);
+/// On the topmost match that a finger could reach.
+std::optional<QPointF> pointOnAny(const std::vector<DisplayObject*>& matches) {
     for (auto match = matches.rbegin(); match != matches.rend(); ++match)
         if (const auto point = pointToTap(**match))
-            return gestures::tap(*point);
+            return point;
+    return std::nullopt;
+}
 
+QPointF requirePointToTap(const QString& query) {
+    const std::vector<DisplayObject*> matches = matchesOf(query);
+    if (const auto point = pointOnAny(matches))
+        return *point;
     const QRectF bounds = boundsInSight(*matches.back());
     throw Refusal(describe(*matches.back()) + (bounds.isEmpty()
                                                    ? " is out of sight"
                                                    : " lies under " + describe(*HitTest::targetAt(bounds.center()))));
+}
+
+} // namespace
+
+void tap(const QString& query) {
+    gestures::tap(requirePointToTap(query));
 }
 
 void scrollTo(const QString& query) {
@@ -117,6 +127,12 @@ void scrollTo(const QString& query) {
         MainLoop::advance(WHEEL_PAUSE);
     }
     throw Refusal('"' + query + "\" does not scroll into sight");
+}
+
+QPointF reach(const QString& query) {
+    if (!pointOnAny(findAll(query)))
+        scrollTo(query);
+    return requirePointToTap(query);
 }
 
 void type(const QString& text) {

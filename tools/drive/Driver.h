@@ -18,6 +18,8 @@ struct Refusal : std::runtime_error {
 void tap(const QString& query);
 /// Turns the wheel over the list that holds the first match until it is in sight.
 void scrollTo(const QString& query);
+/// Where tap() would tap, after scrolling the first match into sight when no match can be reached where it lies.
+QPointF reach(const QString& query);
 /// Types into the field that has the focus.
 void type(const QString& text);
 void shot(const QString& path);

@@ -51,7 +51,7 @@ TEST_F(PanelTest, TheBusyPopUpIsCentredAndBlocksNothing) {
     const auto busy = make<BusyCursorPopUp>();
     busy->show();
     validate();
-    EXPECT_LT((centerOf(busy) - QPointF(320, 480)).manhattanLength(), 3);
+    EXPECT_LT((centreOf(busy) - QPointF(320, 480)).manhattanLength(), 3);
     EXPECT_TRUE(root->mouseChildren());
 }
 

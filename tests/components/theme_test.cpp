@@ -49,7 +49,7 @@ TEST_F(ThemeTest, APopUpMasksTheScreenAndKeepsItsCloseButtonOnTop) {
     auto* frame = screen->add(Theme::popUp("详情", {400, 300}, {screen, [this] { heard.emplace_back("close"); }}));
     auto* content = frame->add<Tile>({}, 400, 300);
     validate();
-    EXPECT_EQ(centerOf(content), QPointF(320, 445));
+    EXPECT_EQ(centreOf(content), QPointF(320, 445));
     gestures::tap({50, 50});
     gestures::tap(frame->closeButton->localToGlobal({-10, 60}));
     EXPECT_THAT(heard, ElementsAre("close"));

@@ -88,6 +88,7 @@ private:
     QString bundle_;
 
 protected:
+    // Made after the warnings, which so hear what the device and the sandbox report while they are made.
     TemporaryDevice device;
     TestSandbox server;
 };

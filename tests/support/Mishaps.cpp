@@ -21,8 +21,9 @@ void limitFileSize(int bytes, AtTheLimit outcome, qint64 process) {
 }
 
 void setWritable(const QString& folder, bool writable) {
-    const QFile::Permissions permissions =
-        QFile::ReadOwner | QFile::ExeOwner | (writable ? QFile::WriteOwner : QFile::ReadOwner);
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::ExeOwner;
+    if (writable)
+        permissions |= QFile::WriteOwner;
     QFile::setPermissions(folder, permissions);
     for (QDirIterator all(folder, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
          all.hasNext();)

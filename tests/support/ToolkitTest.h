@@ -2,10 +2,7 @@
 
 #include "framework/app/ApplicationBase.h"
 #include "framework/ui/containers/Group.h"
-#include "platform/display/Stage.h"
-#include "platform/input/Gestures.h"
-#include "platform/input/Pointer.h"
-#include "platform/time/MainLoop.h"
+#include "tests/support/OnStage.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +25,8 @@ class ToolkitTest : public testing::Test {
 protected:
     /// Long enough for a list to build its rows and for those to be shown.
     static void validate() { MainLoop::advance(100); }
-    static QPointF centerOf(const DisplayObject* object) { return object->getBounds(nullptr).center(); }
     static void tap(const DisplayObject* object) {
-        gestures::tap(centerOf(object));
+        gestures::tap(centreOf(object));
         validate();
     }
 

@@ -7,7 +7,7 @@
 
 namespace brisko {
 
-/// Raised by the Lifecycle when something starts the application or brings it back.
+/// Raised on the Lifecycle when something starts the application or brings it back.
 class InvokeEvent : public Event {
 public:
     static constexpr EventType<InvokeEvent> INVOKE{"invoke"};

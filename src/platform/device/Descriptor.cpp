@@ -1,5 +1,6 @@
 #include "platform/device/Descriptor.h"
 
+#include "platform/core/Singleton.h"
 #include "platform/io/File.h"
 #include "platform/io/Xml.h"
 
@@ -9,7 +10,9 @@ namespace {
 
 constexpr int LARGEST_SCREEN_SIDE = 8192;
 
-std::optional<Descriptor> installed;
+std::optional<Descriptor>& installed() {
+    return immortal<std::optional<Descriptor>>();
+}
 
 void takeText(QString& setting, const Xml& element) {
     if (const QString text = element.text(); !text.isEmpty())
@@ -54,13 +57,13 @@ Descriptor Descriptor::parse(const Xml& application) {
 }
 
 const Descriptor& Descriptor::current() {
-    if (!installed)
-        installed = parse(Xml::parse(File::inApplication("application.xml").read().value_or("")));
-    return *installed;
+    if (!installed())
+        installed() = parse(Xml::parse(File::inApplication("application.xml").read().value_or("")));
+    return *installed();
 }
 
 void Descriptor::install(Descriptor descriptor) {
-    installed = std::move(descriptor);
+    installed() = std::move(descriptor);
 }
 
 } // namespace brisko

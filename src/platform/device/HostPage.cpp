@@ -1,19 +1,15 @@
 #include "platform/device/HostPage.h"
 
+#include "platform/core/Singleton.h"
+
 namespace brisko {
 
-namespace {
-
-std::shared_ptr<HostPage> installed;
-
-} // namespace
-
 HostPage* HostPage::current() {
-    return installed.get();
+    return immortal<std::shared_ptr<HostPage>>().get();
 }
 
 void HostPage::install(std::shared_ptr<HostPage> page) {
-    installed = std::move(page);
+    immortal<std::shared_ptr<HostPage>>() = std::move(page);
 }
 
 } // namespace brisko

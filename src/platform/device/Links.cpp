@@ -1,5 +1,7 @@
 #include "platform/device/Links.h"
 
+#include "platform/core/Singleton.h"
+
 #include <QDesktopServices>
 #include <QStringList>
 #include <QUrl>
@@ -8,7 +10,14 @@ namespace brisko::Links {
 
 namespace {
 
-Opener installed;
+/// Its own type, so that no other immortal of the same signature can share it.
+struct Installed {
+    Opener opener;
+};
+
+Opener& installed() {
+    return immortal<Installed>().opener;
+}
 
 } // namespace
 
@@ -18,11 +27,11 @@ bool open(const QString& address) {
     const QUrl url(trimmed);
     if (!url.isValid() || !ALLOWED_SCHEMES.contains(url.scheme()))
         return false;
-    return installed ? installed(trimmed) : QDesktopServices::openUrl(url);
+    return installed() ? installed()(trimmed) : QDesktopServices::openUrl(url);
 }
 
 void install(Opener opener) {
-    installed = std::move(opener);
+    installed() = std::move(opener);
 }
 
 } // namespace brisko::Links

@@ -1,5 +1,7 @@
 #include "platform/io/Folders.h"
 
+#include "platform/core/Singleton.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -10,7 +12,9 @@ namespace brisko {
 
 namespace {
 
-std::optional<Folders> installed;
+std::optional<Folders>& installed() {
+    return immortal<std::optional<Folders>>();
+}
 
 QString absolute(const QString& path) {
     return QDir::cleanPath(QDir(path).absolutePath());
@@ -23,15 +27,15 @@ QString userFolder(QStandardPaths::StandardLocation kind) {
 } // namespace
 
 const Folders& Folders::current() {
-    if (!installed) {
-        installed = below(userFolder(QStandardPaths::GenericDataLocation), QCoreApplication::applicationDirPath());
-        installed->cache = userFolder(QStandardPaths::GenericCacheLocation);
+    if (!installed()) {
+        installed() = below(userFolder(QStandardPaths::GenericDataLocation), QCoreApplication::applicationDirPath());
+        installed()->cache = userFolder(QStandardPaths::GenericCacheLocation);
     }
-    return *installed;
+    return *installed();
 }
 
 void Folders::install(Folders folders) {
-    installed = std::move(folders);
+    installed() = std::move(folders);
 }
 
 Folders Folders::below(const QString& dataDirectory, const QString& application) {

@@ -1,5 +1,7 @@
 #include "platform/io/Keyring.h"
 
+#include "platform/core/Singleton.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThread>
@@ -76,18 +78,20 @@ private:
     QPointer<KeyringThread> thread_;
 };
 
-std::shared_ptr<Keyring> installed;
+std::shared_ptr<Keyring>& installed() {
+    return immortal<std::shared_ptr<Keyring>>();
+}
 
 } // namespace
 
 Keyring& Keyring::current() {
-    if (!installed)
-        installed = std::make_shared<SystemKeyring>();
-    return *installed;
+    if (!installed())
+        installed() = std::make_shared<SystemKeyring>();
+    return *installed();
 }
 
 void Keyring::install(std::shared_ptr<Keyring> keyring) {
-    installed = std::move(keyring);
+    installed() = std::move(keyring);
 }
 
 } // namespace brisko

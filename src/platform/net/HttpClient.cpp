@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/core/Singleton.h"
 #include "platform/time/Scheduler.h"
 
 #include <QCoreApplication>
@@ -160,7 +161,9 @@ private:
 };
 
 std::shared_ptr<HttpClient>& installed() {
-    static std::shared_ptr<HttpClient> client = std::make_shared<NetworkHttpClient>();
+    auto& client = immortal<std::shared_ptr<HttpClient>>();
+    if (!client)
+        client = std::make_shared<NetworkHttpClient>();
     return client;
 }
 

@@ -32,7 +32,7 @@ void HeldHttp::answer(std::size_t index, const QByteArray& body) {
 }
 
 void HeldHttp::fail(std::size_t index, int status) {
-    respond(index, {.status = status, .error = "HTTP status " + QString::number(status)});
+    respond(index, HttpResponse::failure(status));
 }
 
 void HeldHttp::pass(std::size_t index) {

@@ -100,7 +100,7 @@ private:
         if (body_.size() > sizeLimit_)
             return "The reply is too large";
         if (status != 0 && status / 100 != 2)
-            return "HTTP status " + QString::number(status);
+            return HttpResponse::failure(status).error;
         if (reply_->error() == QNetworkReply::OperationCanceledError)
             return "The request timed out";
         if (reply_->error() != QNetworkReply::NoError)
@@ -168,6 +168,10 @@ std::shared_ptr<HttpClient>& installed() {
 }
 
 } // namespace
+
+HttpResponse HttpResponse::failure(int status) {
+    return {.status = status, .error = "HTTP status " + QString::number(status)};
+}
 
 bool isWebAddress(const QUrl& address) {
     return address.isValid() && (address.scheme() == "http" || address.scheme() == "https");

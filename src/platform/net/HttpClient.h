@@ -43,6 +43,9 @@ struct HttpResponse {
     QString redirect{};
 
     bool ok() const { return error.isEmpty(); }
+
+    /// What a server's answer with a status outside 2xx comes to.
+    static HttpResponse failure(int status);
 };
 
 /// Asynchronous HTTP, without cookies or a cache. A POST waits behind no other request and is never sent twice.

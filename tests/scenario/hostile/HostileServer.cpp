@@ -95,7 +95,7 @@ HttpResponse HostileServer::madeUpPicture() {
     static const std::vector files{pictureFile(9, 9), pictureFile(9, 9, 0, "jpeg"), pictureFile(2000, 1),
                                    packageOf({{"../a.png", pictureFile(1, 1)}})};
     if (mischief_.oneIn(4))
-        return {.status = 404, .error = "HTTP status 404"};
+        return HttpResponse::failure(404);
     const QByteArray file = mischief_.pick(files);
     return {.status = 200, .body = mischief_.oneIn(3) ? file : mischief_.damaged(file)};
 }

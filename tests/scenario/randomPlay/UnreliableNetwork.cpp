@@ -64,7 +64,7 @@ HttpResponse UnreliableNetwork::play(const QByteArray& body) {
     } catch (const sandbox::BadRequest& error) {
         // After a lost reply the client may well ask for something that is gone.
         std::cout << "Refused: " << error.what() << '\n';
-        response = {.status = 400, .error = "HTTP status 400"};
+        response = HttpResponse::failure(400);
     }
     return response;
 }

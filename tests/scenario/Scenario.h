@@ -23,6 +23,8 @@ protected:
     static constexpr auto ROLE = "德雷克";
     /// Long enough for a screen to be switched to and laid out.
     static constexpr Milliseconds PAUSE = 500;
+    /// The game time that waitFor() allows, unless it is told another.
+    static constexpr Milliseconds LONGEST_WAIT = 30'000;
 
     /// Set before launch().
     DeviceKind deviceKind = DeviceKind::Ios;
@@ -43,7 +45,7 @@ protected:
     void changeBundle(const QString& path, const std::optional<QByteArray>& bytes);
 
     static void wait(Milliseconds duration = PAUSE);
-    static void waitFor(const QString& query, Milliseconds longest = 30'000);
+    static void waitFor(const QString& query, Milliseconds longest = LONGEST_WAIT);
     /// Scrolls it into sight if need be, taps it, and lets `pause` pass.
     static void tap(const QString& query, Milliseconds pause = PAUSE);
     /// Taps the bottom bar's home button.

@@ -1,10 +1,8 @@
 #include "framework/load/MassLoader.h"
 
+#include "framework/load/LoadFailure.h"
 #include "framework/load/LoadKeys.h"
 #include "framework/load/MassLoaderManager.h"
-#include "framework/load/ResourcePathMap.h"
-#include "framework/log/Logger.h"
-#include "framework/managers/ReportManager.h"
 #include "framework/mvc/EventBus.h"
 #include "platform/core/Diagnostics.h"
 
@@ -44,8 +42,7 @@ void MassLoader::ok(const MassLoaderInfo& record, const std::optional<QByteArray
 }
 
 void MassLoader::failed(const MassLoaderInfo& record) {
-    Logger::getLogger("MassLoader").error("load failed ", ResourcePathMap::getPath(record.url));
-    ReportManager::reportFailed(record.url);
+    reportLoadFailure("MassLoader", "load failed ", record.url);
     ok(record, std::nullopt);
 }
 

@@ -1,11 +1,9 @@
 #include "framework/load/MiniQueueLoader.h"
 
 #include "framework/load/Fetch.h"
+#include "framework/load/LoadFailure.h"
 #include "framework/load/LoadKeys.h"
-#include "framework/load/ResourcePathMap.h"
 #include "framework/load/XOR.h"
-#include "framework/log/Logger.h"
-#include "framework/managers/ReportManager.h"
 #include "framework/mvc/EventBus.h"
 #include "platform/core/Diagnostics.h"
 
@@ -71,9 +69,8 @@ void MiniQueueLoader::onAllComplete() {
 
 void MiniQueueLoader::onIO_Error(const QString& message) {
     const QueueItem item = currentItem_;
-    Logger::getLogger("MiniQueueLoader").error(message, ResourcePathMap::getPath(item.url));
+    reportLoadFailure("MiniQueueLoader", message, item.url);
     callbacks_.onItemFailed(item, message);
-    ReportManager::reportFailed(item.url);
 }
 
 } // namespace brisko

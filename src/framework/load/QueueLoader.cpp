@@ -1,18 +1,15 @@
 #include "framework/load/QueueLoader.h"
 
+#include "framework/load/LoadFailure.h"
 #include "framework/load/LoadKeys.h"
 #include "framework/load/MassLoader.h"
-#include "framework/load/ResourcePathMap.h"
-#include "framework/log/Logger.h"
-#include "framework/managers/ReportManager.h"
 #include "framework/mvc/EventBus.h"
 
 namespace brisko {
 namespace {
 
 void reject(const QString& url, const QString& reason) {
-    Logger::getLogger("ByteDecoder").error(reason, ResourcePathMap::getPath(url));
-    ReportManager::reportFailed(url);
+    reportLoadFailure("ByteDecoder", reason, url);
     EventBus::dispatch(BYTE_REJECTED, url);
 }
 

@@ -6,7 +6,6 @@
 #include "platform/time/Clock.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QStringList>
 
 #include <map>
@@ -23,10 +22,6 @@ Logger::Logger(QString category) : category_(std::move(category)) {}
 
 void Logger::infoTime(const QString& text) const {
     info(text + QDateTime::fromMSecsSinceEpoch(Clock::wallTime()).toString("[H:m:s]"));
-}
-
-QString Logger::shortestDecimal(double value) {
-    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 void Logger::write(Level level, std::initializer_list<QString> texts) const {

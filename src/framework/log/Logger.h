@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/utils/Numbers.h"
+
 #include <QString>
 
 #include <concepts>
@@ -50,7 +52,7 @@ private:
         } else if constexpr (std::is_integral_v<T>) {
             return QString::number(value);
         } else if constexpr (std::is_floating_point_v<T>) {
-            return shortestDecimal(value);
+            return decimalText(value);
         } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             const std::string_view text = value;
             return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -68,7 +70,6 @@ private:
         }
     }
 
-    static QString shortestDecimal(double value);
     void write(Level level, std::initializer_list<QString> texts) const;
 
     QString category_;

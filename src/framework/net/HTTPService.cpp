@@ -152,9 +152,7 @@ void HTTPService::registerMessageReciever(AbstractMessageReceiver& receiver) {
     for (const auto& [commandId, decoder] : receiver.getObservers()) {
         if (handleMap_.contains(commandId))
             logger().debug("Warning  " + nameOf(commandId) + " has already been registed to GameSocket");
-        if (!decoder)
-            throw std::invalid_argument("Cannot registe a null hanlder to GameSocket");
-        handleMap_[commandId] = decoder;
+        handleMap_[commandId] = decoder; // Never null: `register_` refuses that.
     }
 }
 

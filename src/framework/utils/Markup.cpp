@@ -1,6 +1,7 @@
 #include "framework/utils/Markup.h"
 
-#include <QLocale>
+#include "framework/utils/Numbers.h"
+
 #include <QRegularExpression>
 
 namespace brisko {
@@ -10,7 +11,7 @@ QString escapeMarkup(const QString& text) {
     return text.toHtmlEscaped().replace(u'\'', QStringLiteral("&#39;"));
 }
 
-PlaceholderValue::PlaceholderValue(double value) : text(QString::number(value, 'f', QLocale::FloatingPointShortest)) {}
+PlaceholderValue::PlaceholderValue(double value) : text(decimalText(value)) {}
 
 QString fillPlaceholders(const QString& pattern, std::initializer_list<PlaceholderValue> values) {
     static const QRegularExpression placeholder(QStringLiteral(R"(\{(\d{1,2})\})"));

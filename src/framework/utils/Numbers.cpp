@@ -1,5 +1,7 @@
 #include "framework/utils/Numbers.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -14,6 +16,10 @@ double toNumber(const QString& text) {
 
 int toInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
+}
+
+QString decimalText(double value) {
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 } // namespace brisko

@@ -13,4 +13,7 @@ inline int toInt(const QString& text) {
     return toInt(toNumber(text));
 }
 
+/// The shortest digits that read back as the value, never in exponent form: "0.1", "25".
+QString decimalText(double value);
+
 } // namespace brisko

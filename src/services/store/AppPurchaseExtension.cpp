@@ -1,5 +1,6 @@
 #include "services/store/AppPurchaseExtension.h"
 
+#include "framework/utils/LowBytes.h"
 #include "framework/utils/Numbers.h"
 #include "platform/io/Encoding.h"
 #include "platform/io/Xml.h"
@@ -23,17 +24,10 @@ Product readProduct(const Xml& element) {
             .price = toNumber(element.child("price").text())};
 }
 
-QString encodeReceipt(const QString& receipt) {
-    QByteArray lowBytes;
-    for (const QChar character : receipt)
-        lowBytes += static_cast<char>(character.cell());
-    return encodeBase64(lowBytes);
-}
-
 Transaction readTransaction(const Xml& element) {
     Transaction transaction{.productIdentifier = element.child("pid").text(),
                             .productQuantity = toInt(element.child("q").text()),
-                            .receipt = encodeReceipt(element.child("receipt").text()),
+                            .receipt = encodeBase64(lowBytes(element.child("receipt").text())),
                             .state = toInt(element.child("state").text())};
     if (const qint64 date = element.child("date").text().section('.', 0, 0).toLongLong())
         transaction.date = QDateTime::fromMSecsSinceEpoch(date, Qt::UTC);

@@ -1,6 +1,7 @@
 #include "framework/ui/controls/Alert.h"
 
 #include "framework/ui/controls/Button.h"
+#include "framework/ui/controls/Label.h"
 #include "framework/ui/core/Style.h"
 #include "framework/ui/managers/PopUpManager.h"
 #include "framework/utils/Pool.h"
@@ -118,9 +119,9 @@ void Alert::commitProperties() {
     if (std::exchange(flagsChanged_, false))
         rebuildButtons();
     if (std::exchange(textChanged_, false)) {
-        const QString format = QStringLiteral("<p align='center'><font size='%1' color='#%2' face='%4'>%3</font></p>");
-        textField_->setHtmlText(format.arg(QString::number(Style::baseTextFontSize),
-                                           QString::number(Style::LABEL_TEXT1, 16), text_, Style::fontName));
+        const TextFormat format{
+            .size = Style::baseTextFontSize, .color = Style::LABEL_TEXT1, .align = TextAlign::Center};
+        textField_->setHtmlText(paragraphMarkup(text_, format));
         invalidateDisPlayList();
     }
     if (std::exchange(titleChanged_, false))

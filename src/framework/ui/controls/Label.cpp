@@ -13,19 +13,19 @@ constexpr double EXTRA_WIDTH = 12;
 constexpr double MIN_HEIGHT = 15;
 constexpr double GUTTERS = 2 * TextField::GUTTER;
 
-QString markupOf(const QString& text, const TextFormat& format) {
-    static constexpr const char* ALIGN_NAMES[] = {"left", "center", "right"};
-    return fillPlaceholders(
-        QStringLiteral("<p align='{2}'><font color='#{0}' size='{4}' face='{3}'>{1}</font></p>"),
-        {QString::number(format.color, 16), text, ALIGN_NAMES[int(format.align)], Style::fontName, format.size});
-}
-
 /// About the first `length` units of the text, without splitting a character, and "...".
 QString shortened(const QString& text, int length) {
     return text.left(text.at(length - 1).isHighSurrogate() ? length + 1 : length) + QLatin1String("...");
 }
 
 } // namespace
+
+QString paragraphMarkup(const QString& markup, const TextFormat& format) {
+    static constexpr const char* ALIGN_NAMES[] = {"left", "center", "right"};
+    return fillPlaceholders(
+        QStringLiteral("<p align='{2}'><font color='#{0}' size='{4}' face='{3}'>{1}</font></p>"),
+        {QString::number(format.color, 16), markup, ALIGN_NAMES[int(format.align)], Style::fontName, format.size});
+}
 
 Label::Label(const QString& text) : text_(text), format_{.size = Style::fontSize, .color = Style::LABEL_TEXT} {}
 
@@ -144,7 +144,7 @@ void Label::render() {
         format.font = Style::fontName;
     tf_->setDefaultTextFormat(format);
     if (html_)
-        tf_->setHtmlText(markupOf(text_, format_));
+        tf_->setHtmlText(paragraphMarkup(text_, format_));
     else
         tf_->setText(text_);
 }

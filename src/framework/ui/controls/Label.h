@@ -7,6 +7,9 @@ namespace brisko {
 
 class TextField;
 
+/// Markup in one paragraph of the format's alignment, colour and size, in the toolkit's font.
+QString paragraphMarkup(const QString& markup, const TextFormat& format);
+
 /// A line of text, 12 px wider than its glyphs unless it is given a size. A plain line that is too
 /// wide is cut with "..." and shown in full as the tooltip.
 ///

@@ -44,10 +44,13 @@ QString IOSGameConfig::ios_ServerList_path_android() {
 }
 
 int IOSGameConfig::ios_fontSize(double rootScale) {
-    if (ios_locale != "zh_CN" && ios_locale != "zh_TW")
-        return 16;
+    constexpr int defaultSize = 16;
+    constexpr int chineseSize = 18;
     // Chinese characters need more pixels once the stage is scaled.
-    return rootScale == 1 ? 18 : 24;
+    constexpr int scaledChineseSize = 24;
+    if (ios_locale != "zh_CN" && ios_locale != "zh_TW")
+        return defaultSize;
+    return rootScale == 1 ? chineseSize : scaledChineseSize;
 }
 
 } // namespace brisko

@@ -40,41 +40,28 @@ void TileLayout::arrange(Component& group) {
     if (rowCount_ == AUTOMATIC && coloumCount_ == AUTOMATIC)
         coloumCount_ = static_cast<int>(std::sqrt(group.numChildren()));
     if (coloumCount_ != AUTOMATIC)
-        fillRows(group);
+        rowCount_ = fillLines(group, coloumCount_, true);
     else
-        fillColumns(group);
+        coloumCount_ = fillLines(group, rowCount_, false);
 }
 
-void TileLayout::fillRows(Component& group) {
-    rowCount_ = linesFor(group.numChildren(), coloumCount_);
+/// Each line starts past the furthest reach of the lines before it.
+int TileLayout::fillLines(Component& group, int perLine, bool inRows) {
+    const int lines = linesFor(group.numChildren(), perLine);
     int next = 0;
-    for (int row = 0; row < rowCount_; ++row) {
-        const double y = row == 0 ? 0 : measuredHeight_ + gapY_;
-        double x = 0;
-        for (int column = 0; column < coloumCount_ && next < group.numChildren(); ++column) {
+    for (int line = 0; line < lines; ++line) {
+        const double across = line == 0 ? 0 : inRows ? measuredHeight_ + gapY_ : measuredWidth_ + gapX_;
+        double along = 0;
+        for (int place = 0; place < perLine && next < group.numChildren(); ++place) {
             DisplayObject* child = group.getChildAt(next++);
-            child->setPosition({x, y});
-            measuredWidth_ = std::max(measuredWidth_, x + child->width());
-            measuredHeight_ = std::max(measuredHeight_, y + child->height());
-            x += child->width() + gapX_;
+            const QPointF position = inRows ? QPointF(along, across) : QPointF(across, along);
+            child->setPosition(position);
+            measuredWidth_ = std::max(measuredWidth_, position.x() + child->width());
+            measuredHeight_ = std::max(measuredHeight_, position.y() + child->height());
+            along += inRows ? child->width() + gapX_ : child->height() + gapY_;
         }
     }
-}
-
-void TileLayout::fillColumns(Component& group) {
-    coloumCount_ = linesFor(group.numChildren(), rowCount_);
-    int next = 0;
-    for (int column = 0; column < coloumCount_; ++column) {
-        const double x = column == 0 ? 0 : measuredWidth_ + gapX_;
-        double y = 0;
-        for (int row = 0; row < rowCount_ && next < group.numChildren(); ++row) {
-            DisplayObject* child = group.getChildAt(next++);
-            child->setPosition({x, y});
-            measuredWidth_ = std::max(measuredWidth_, x + child->width());
-            measuredHeight_ = std::max(measuredHeight_, y + child->height());
-            y += child->height() + gapY_;
-        }
-    }
+    return lines;
 }
 
 } // namespace brisko

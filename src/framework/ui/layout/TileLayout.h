@@ -21,8 +21,8 @@ public:
 
 private:
     void arrange(Component& group) override;
-    void fillRows(Component& group);
-    void fillColumns(Component& group);
+    /// Lays the children out in rows, or in columns, of `perLine` each, and gives the number of lines.
+    int fillLines(Component& group, int perLine, bool inRows);
 
     double gapX_ = 5;
     double gapY_ = 5;

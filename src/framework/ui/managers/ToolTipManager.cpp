@@ -1,5 +1,6 @@
 #include "framework/ui/managers/ToolTipManager.h"
 
+#include "framework/ui/core/Component.h"
 #include "framework/ui/managers/ToolTip.h"
 #include "framework/utils/Pool.h"
 #include "platform/display/HitTest.h"
@@ -39,8 +40,7 @@ void ToolTipManager::registerToolTip(DisplayObject& target, const Tip& oldTip, c
 
 ToolTipManagerImpl::ToolTipManagerImpl() : holder_(make<Sprite>()) {
     holder_->setName(QStringLiteral("toolTips"));
-    holder_->setMouseEnabled(false);
-    holder_->setMouseChildren(false);
+    letTapsThrough(*holder_);
 }
 
 void ToolTipManagerImpl::registerToolTip(DisplayObject& target, const Tip& oldTip, const Tip& newTip) {

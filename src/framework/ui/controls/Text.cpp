@@ -3,6 +3,12 @@
 #include "platform/text/TextField.h"
 
 namespace brisko {
+namespace {
+
+constexpr double DEFAULT_WIDTH = 200;
+constexpr double DEFAULT_HEIGHT = 100;
+
+} // namespace
 
 bool Text::selectable() const {
     return tf()->selectable();
@@ -12,7 +18,7 @@ void Text::init() {
     Label::init();
     tf()->setMultiline(true);
     tf()->setWordWrap(true);
-    setActualSize(200, 100);
+    setActualSize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
 }
 
 } // namespace brisko

@@ -11,6 +11,7 @@ namespace brisko {
 namespace {
 
 constexpr double FIELD_MARGIN = 2;
+constexpr double DEFAULT_SIZE = 100;
 
 } // namespace
 
@@ -30,7 +31,7 @@ void TextArea::setEnabled(bool enabled) {
 
 void TextArea::init() {
     TextInput::init();
-    setActualSize(100, 100);
+    setActualSize(DEFAULT_SIZE, DEFAULT_SIZE);
 }
 
 void TextArea::createChildren() {

@@ -3,6 +3,12 @@
 #include "platform/text/TextField.h"
 
 namespace brisko {
+namespace {
+
+constexpr double DEFAULT_WIDTH = 100;
+constexpr double DEFAULT_HEIGHT = 20;
+
+} // namespace
 
 void TextInput::setEditable(bool editable) {
     changeAccess(editable_, editable);
@@ -51,7 +57,7 @@ void TextInput::setAutoWordWrap(bool wrap) {
 
 void TextInput::init() {
     Label::init();
-    setActualSize(100, 20);
+    setActualSize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
     setHtml(false);
 }
 

@@ -10,6 +10,8 @@ constexpr int BUTTON_BORDER = 24;
 
 Skin upSkinReplacement;
 Skin selectedSkinReplacement;
+/// The built-in picture behind `defaultBtnSelectedSkin`, as `defaultBtnUpSkinCls` is behind the other.
+const Skin builtInSelectedSkin = Skin::embedded("defaultBtnSelectedSkin").sliced(BUTTON_BORDER);
 
 Filters outline(double strength) {
     return {GlowFilter{.color = Style::stroke, .alpha = 1, .blurX = 2, .blurY = 2, .strength = strength}};
@@ -70,8 +72,7 @@ Skin Style::defaultBtnUpSkin() {
 }
 
 Skin Style::defaultBtnSelectedSkin() {
-    return selectedSkinReplacement ? selectedSkinReplacement
-                                   : Skin::embedded("defaultBtnSelectedSkin").sliced(BUTTON_BORDER);
+    return selectedSkinReplacement ? selectedSkinReplacement : builtInSelectedSkin;
 }
 
 void Style::setDefaultBtnUpSkin(const Skin& replacement) {

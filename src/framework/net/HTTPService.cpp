@@ -152,7 +152,9 @@ void HTTPService::registerMessageReciever(AbstractMessageReceiver& receiver) {
     for (const auto& [commandId, decoder] : receiver.getObservers()) {
         if (handleMap_.contains(commandId))
             logger().debug("Warning  " + nameOf(commandId) + " has already been registed to GameSocket");
-        handleMap_[commandId] = decoder; // Never null: `register_` refuses that.
+        if (!decoder)
+            throw std::invalid_argument("Cannot registe a null hanlder to GameSocket");
+        handleMap_[commandId] = decoder;
     }
 }
 

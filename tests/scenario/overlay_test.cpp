@@ -4,6 +4,7 @@
 #include "sandbox/bag.h"
 #include "sandbox/player.h"
 #include "tests/scenario/Scenario.h"
+#include "tests/scenario/SignIn.h"
 #include "tests/support/sandbox/BareClient.h"
 #include "view/gameUi/BulletinFace.h"
 
@@ -252,11 +253,7 @@ TEST_F(Notices, PollsNameTheNewestWaitingAndPauseWhileSignedOut) {
     fromServer([](Call& call) { call.send(GC_LOGIN_INVALID); });
     wait(61'000);
     EXPECT_EQ(sent(CG_SYSTEM_NOTICE).size(), 1u);
-    if (shows("accountViewBtn"))
-        tap("accountViewBtn");
-    fill("nameInput", ACCOUNT);
-    fill("passInput", TestSandbox::password);
-    tap("loginBtn", 3 * PAUSE);
+    signInByHand(3 * PAUSE);
     EXPECT_EQ(sent(CG_SYSTEM_NOTICE).size(), 2u);
 }
 

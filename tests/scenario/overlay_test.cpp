@@ -1,6 +1,7 @@
 #include "framework/ui/controls/TimerLabel.h"
 #include "net/AllMessages.h"
 #include "platform/input/Pointer.h"
+#include "platform/time/Clock.h"
 #include "sandbox/bag.h"
 #include "sandbox/player.h"
 #include "tests/scenario/Scenario.h"
@@ -196,11 +197,17 @@ protected:
     void announce(const List<GameNoticeInfo>& notices) {
         fromServer([&](Call& call) { call.send(GC_SYSTEM_NOTICE, notices); });
     }
-    /// Lets the strip run dry.
+    /// Lets the strip run dry. A notice that stands still fails the test rather than holding it until it times out.
     static QStringList watch() {
+        constexpr Milliseconds LONGEST = 60'000;
         QStringList seen;
-        for (; shows("noticeText"); wait(10))
+        for (const Milliseconds end = Clock::now() + LONGEST; shows("noticeText"); wait(10)) {
             seen << textOf("noticeText");
+            if (Clock::now() > end) {
+                ADD_FAILURE() << "the strip still shows " << seen.back().toStdString();
+                break;
+            }
+        }
         seen.removeDuplicates();
         return seen;
     }

@@ -7,6 +7,11 @@
 namespace brisko {
 namespace {
 
+/// Every reel's turn, after which a stop that was asked for starts the final run.
+constexpr Milliseconds TURN = 700;
+/// Wider than a frame, so that a check falls clearly before or after an end.
+constexpr Milliseconds MARGIN = 100;
+
 struct ReelTest : testing::Test, Object {
     ReelTest() {
         const QByteArray strip = test::pictureFile(Reel::WIDTH, Reel::WIDTH);
@@ -42,10 +47,10 @@ TEST_F(ReelTest, EndsItsTurnAndThenRunsOnToTheRow) {
         stops.clear();
         reel->playSpin();
         stopOn(*reel, row);
-        MainLoop::advance(700 + finalMs - 100);
+        MainLoop::advance(TURN + finalMs - MARGIN);
         EXPECT_TRUE(reel->isRunning());
         EXPECT_THAT(stops, testing::IsEmpty());
-        MainLoop::advance(250);
+        MainLoop::advance(2 * MARGIN);
         EXPECT_FALSE(reel->isRunning());
         EXPECT_THAT(stops, testing::ElementsAre(row));
         EXPECT_EQ(reel->strip1->y() - start, turn + finalRun);

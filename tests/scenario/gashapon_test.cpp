@@ -80,16 +80,18 @@ TEST_F(Gashapon, SeveralCardsAreRevealedInOrderAndThenListed) {
     EXPECT_FALSE(shows("GashaponDetail"));
     EXPECT_EQ(role().diamond, diamonds - 900);
 
+    constexpr int DRAWN = 5;
     waitFor("mask1");
     QStringList revealed;
-    while (!gameIsShown()) {
+    // Bounded, so that a mask that stays fails the count below.
+    while (!gameIsShown() && revealed.size() <= DRAWN) {
         revealed << face();
         shot("reveal-of-five");
         tap("mask1");
     }
     shot("draw-result");
-    ASSERT_EQ(revealed.size(), 5);
-    for (int i = 0; i < 5; ++i)
+    ASSERT_EQ(revealed.size(), DRAWN);
+    for (int i = 0; i < DRAWN; ++i)
         EXPECT_EQ(textOf(QString("BoughtListItemRender#%1 > cardName").arg(i)), revealed[i]);
 
     tap("BoughtListItemRender#1 > bg");

@@ -3,6 +3,7 @@
 #include "net/GamefuncMessages.h"
 #include "tests/scenario/Battles.h"
 #include "tests/scenario/Scenario.h"
+#include "tests/scenario/SignIn.h"
 #include "view/gm/GmMapGroup.h"
 
 namespace brisko::test {
@@ -70,20 +71,12 @@ protected:
             finishBattle();
         }
         if (shows("LoginScene"))
-            signInAgain();
+            signInByHand(4 * PAUSE);
         if (!shows("GmLayer")) {
             goHome();
             tap("管理", 2 * PAUSE);
         }
         return outcome;
-    }
-
-    static void signInAgain() {
-        if (!shows("passInput"))
-            tap("accountViewBtn");
-        fill("nameInput", ACCOUNT);
-        fill("passInput", TestSandbox::password);
-        tap("loginBtn", 4 * PAUSE);
     }
 };
 

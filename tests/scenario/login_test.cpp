@@ -8,6 +8,7 @@
 #include "sandbox/base/World.h"
 #include "shell/GameSceneManager.h"
 #include "tests/scenario/Scenario.h"
+#include "tests/scenario/SignIn.h"
 #include "tests/support/HeldHttp.h"
 #include "view/login/IOSPlatformPanel.h"
 
@@ -16,14 +17,6 @@ namespace {
 
 class Login : public Scenario {
 protected:
-    void signIn(const QString& password = TestSandbox::password) {
-        if (shows("accountViewBtn"))
-            tap("accountViewBtn");
-        fill("nameInput", ACCOUNT);
-        fill("passInput", password);
-        tap("loginBtn", 2 * PAUSE);
-    }
-
     void createRole(const QString& name) {
         fill("nameInput", name);
         tap("sureBtn", 3 * PAUSE);
@@ -83,7 +76,7 @@ TEST_F(Login, AnAccountNeedsBothFieldsAndTheRightPassword) {
     tap(alert::OK);
     EXPECT_TRUE(sent(CG_PUBLIC_PLAYER_LOGIN).empty());
 
-    signIn("not-the-password");
+    signInByHand(2 * PAUSE, "not-the-password");
     EXPECT_TRUE(reads("账号或密码不正确"));
     EXPECT_FALSE(reads("not-the-password"));
     wait(4000);
@@ -171,7 +164,7 @@ TEST_F(Login, AfterAnInvalidLoginTheWorldIsEnteredAgainWithItsPicturesAndTips) {
     EXPECT_EQ(textOf("globalTips"), "请重新登录");
     EXPECT_FALSE(picture->bitmapData());
 
-    signIn();
+    signInByHand(2 * PAUSE);
     EXPECT_TRUE(picture->bitmapData());
     fromServer([](sandbox::Call& call) { call.tip("欢迎回来"); });
     EXPECT_EQ(textOf("groupTips"), "欢迎回来");
@@ -198,7 +191,7 @@ TEST_F(Login, TheLoginIsSentEvenWhenThePlatformFileIsDamaged) {
     expectWarning("platform.xml");
     server.edit([](sandbox::World& world) { world.switches.replacedPaths["/ios/kivara/platform.xml"] = "<platform"; });
     launch();
-    signIn();
+    signInByHand(2 * PAUSE);
     EXPECT_TRUE(shows("Alert"));
     EXPECT_EQ(sent(CG_PUBLIC_PLAYER_LOGIN).size(), 1u);
 }

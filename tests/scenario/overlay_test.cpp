@@ -1,9 +1,11 @@
 #include "framework/ui/controls/TimerLabel.h"
 #include "net/AllMessages.h"
 #include "platform/input/Pointer.h"
+#include "platform/time/Clock.h"
 #include "sandbox/bag.h"
 #include "sandbox/player.h"
 #include "tests/scenario/Scenario.h"
+#include "tests/scenario/SignIn.h"
 #include "tests/support/sandbox/BareClient.h"
 #include "view/gameUi/BulletinFace.h"
 
@@ -195,11 +197,17 @@ protected:
     void announce(const List<GameNoticeInfo>& notices) {
         fromServer([&](Call& call) { call.send(GC_SYSTEM_NOTICE, notices); });
     }
-    /// Lets the strip run dry.
+    /// Lets the strip run dry. A notice that stands still fails the test rather than holding it until it times out.
     static QStringList watch() {
+        constexpr Milliseconds LONGEST = 60'000;
         QStringList seen;
-        for (; shows("noticeText"); wait(10))
+        for (const Milliseconds end = Clock::now() + LONGEST; shows("noticeText"); wait(10)) {
             seen << textOf("noticeText");
+            if (Clock::now() > end) {
+                ADD_FAILURE() << "the strip still shows " << seen.back().toStdString();
+                break;
+            }
+        }
         seen.removeDuplicates();
         return seen;
     }
@@ -252,11 +260,7 @@ TEST_F(Notices, PollsNameTheNewestWaitingAndPauseWhileSignedOut) {
     fromServer([](Call& call) { call.send(GC_LOGIN_INVALID); });
     wait(61'000);
     EXPECT_EQ(sent(CG_SYSTEM_NOTICE).size(), 1u);
-    if (shows("accountViewBtn"))
-        tap("accountViewBtn");
-    fill("nameInput", ACCOUNT);
-    fill("passInput", TestSandbox::password);
-    tap("loginBtn", 3 * PAUSE);
+    signInByHand(3 * PAUSE);
     EXPECT_EQ(sent(CG_SYSTEM_NOTICE).size(), 2u);
 }
 

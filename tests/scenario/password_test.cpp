@@ -5,6 +5,7 @@
 #include "platform/io/WholeFile.h"
 #include "sandbox/base/World.h"
 #include "tests/scenario/Scenario.h"
+#include "tests/scenario/SignIn.h"
 
 #include <QDirIterator>
 
@@ -62,10 +63,7 @@ TEST_F(Password, IsInNoFileOrLogLineAfterARegistrationASignInAndAPurchase) {
 
     fromServer([](sandbox::Call& call) { call.send(GC_LOGIN_INVALID); });
     wait(5000);
-    tap("accountViewBtn");
-    fill("nameInput", ACCOUNT);
-    fill("passInput", TestSandbox::password);
-    tap("loginBtn", 3 * PAUSE);
+    signInByHand(3 * PAUSE);
     tap("商城");
     tap("recharge");
     tap("RechargeItemRender#1 > itemBuy", 2000);

@@ -17,9 +17,13 @@ protected:
         wait();
     }
 
+    /// An OK that leaves its alert open fails the test rather than holding it until it times out.
     static void closeAlerts() {
-        while (shows(alert::OK))
+        constexpr int MOST_ALERTS = 10;
+        for (int closed = 0; shows(alert::OK); ++closed) {
+            ASSERT_LT(closed, MOST_ALERTS) << "an alert does not close";
             tap(alert::OK);
+        }
     }
 };
 

@@ -8,6 +8,7 @@
 #include "model/records/ShopRecords.h"
 #include "net/ItemMessages.h"
 #include "services/ResourcePath.h"
+#include "view/bag/BagItemOffers.h"
 
 namespace brisko {
 namespace {
@@ -39,14 +40,14 @@ void BagItemDetail::setData(const BagItemInfo& item, bool usable) {
     bg->setSource(ResourcePath::getBigBagItemPath(item.itemIcon));
     itemName->setText(item.itemName);
     description->show(item.itemDesc);
-    if (item.ifCanBuy == 1) {
+    if (offersPurchase(item)) {
         itemPriceDesc->setPrice(item.sellCurrencyId, item.sellPrice);
     } else {
         itemPriceDesc->amount->setText(tr("BagItem.itemPriceless"));
         itemPriceDesc->sellCurrencyId->setSource({});
     }
-    bt_use->setVisible(item.ifCanUse == 1);
-    bt_buy->setVisible(item.ifCanBuy == 1);
+    bt_use->setVisible(offersUse(item));
+    bt_buy->setVisible(offersPurchase(item));
     bt_use->setEnabled(usable);
     bt_use->setX(bt_buy->visible() ? LEFT : MIDDLE);
     bt_buy->setX(bt_use->visible() ? RIGHT : MIDDLE);

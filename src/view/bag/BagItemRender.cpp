@@ -16,6 +16,7 @@
 #include "services/ResourcePath.h"
 #include "shell/ViewManager.h"
 #include "view/bag/BagItemDetail.h"
+#include "view/bag/BagItemOffers.h"
 #include "view/bag/ItemLayer.h"
 
 #include <algorithm>
@@ -55,9 +56,9 @@ void BagItemRender::draw(const BagItemInfo& item) {
     itemName->setText(item.itemName);
     showDescription(item.itemDesc);
     price->setPrice(item.sellCurrencyId, item.sellPrice);
-    price->setVisible(item.ifCanBuy == 1);
-    itemUse->setVisible(item.ifCanUse == 1);
-    itemBuy->setVisible(item.ifCanBuy == 1);
+    price->setVisible(offersPurchase(item));
+    itemUse->setVisible(offersUse(item));
+    itemBuy->setVisible(offersPurchase(item));
     itemNum->setText(QString::number(item.itemNum));
     itemNumGroup->setVisible(item.itemNum != 0);
     showUsability();

@@ -18,12 +18,12 @@ void FriendItemRender::createChildren() {
     bgFriend = add(Theme::panel(Theme::Panel::Row), {.name = "bgFriend", .frame = {0, 0, width(), height()}});
     crest = add(Theme::picture(), {.frame = {14, 16}});
     txtName = add(Theme::label({}, Theme::heading.sized(28)), {.name = "txtName", .frame = {152, 18, 320}});
-    add(Theme::icon(Theme::Icon::Level), {.frame = {152, 64, 34, 34}});
+    add(Theme::icon(Theme::Icon::Level), {.frame = {152, 64, Theme::smallIcon, Theme::smallIcon}});
     txtLevel = add(Theme::label({}, Theme::figure), {.name = "txtLevel", .frame = {190, 66, 260}});
     add(Theme::panel(Theme::Panel::Inset), {.frame = {148, 106, 460, 48}});
-    add(Theme::icon(Theme::Icon::Attack), {.frame = {158, 113, 34, 34}});
+    add(Theme::icon(Theme::Icon::Attack), {.frame = {158, 113, Theme::smallIcon, Theme::smallIcon}});
     txtAttack = add(Theme::label(), {.name = "txtAttack", .frame = {196, 115, 180}});
-    add(Theme::icon(Theme::Icon::Armor), {.frame = {382, 113, 34, 34}});
+    add(Theme::icon(Theme::Icon::Armor), {.frame = {382, 113, Theme::smallIcon, Theme::smallIcon}});
     txtArmor = add(Theme::label(), {.name = "txtArmor", .frame = {420, 115, 180}});
 
     btnCommunion = add(Theme::smallButton(tr("friend.communion"), {this, showActions}),

@@ -6,7 +6,6 @@
 #include "framework/ui/controls/Alert.h"
 #include "framework/ui/controls/TimerLabel.h"
 #include "model/ApplicationCMD.h"
-#include "model/cards/CardHelper.h"
 #include "model/ids/CardTypes.h"
 #include "model/ids/ListKind.h"
 #include "model/locale/LocaleManager.h"
@@ -21,6 +20,7 @@
 #include "view/lineup/ArrayCardBag.h"
 #include "view/lineup/ArrayEquipmentItemRender.h"
 #include "view/lineup/ArrayPetListFace.h"
+#include "view/lineup/SlotControls.h"
 
 namespace brisko {
 namespace {
@@ -114,12 +114,7 @@ void ArrayLayer::showSlot(const Shared<HeroSlotClientInfo>& slot, int attack, in
         return;
     curHeroInfo = slot;
     curIndex = slot->index;
-    petlist->markSlot(curIndex);
-    heroPICBG->setVisible(slot->heroId.isNone());
-    cardGroup->setVisible(!slot->heroId.isNone());
-    if (cardGroup->visible())
-        cardpic->show(CardHelper::wrap(CardHelper::heroSlot2cardentity(*slot), growth));
-    equipment->setItems(slot->equipments);
+    drawSlot({*petlist, *heroPICBG, *cardGroup, *cardpic, *equipment}, *slot, growth);
     showDeath(*slot);
     GroupInfo->render(attack, defence, vitality);
 }

@@ -4,10 +4,10 @@
 #include "components/lists/PetListFace.h"
 #include "components/popUps/CountedMask.h"
 #include "model/ApplicationCMD.h"
-#include "model/cards/CardHelper.h"
 #include "model/records/LineupRecords.h"
 #include "net/LineupMessages.h"
 #include "view/lineup/ArrayEquipmentItemRender.h"
+#include "view/lineup/SlotControls.h"
 
 namespace brisko {
 
@@ -65,12 +65,7 @@ void ArrayView::showSlot(const Shared<HeroSlotClientInfo>& slot, int /*attack*/,
         return;
     curHeroInfo = slot;
     curIndex = slot->index;
-    petlist->markSlot(curIndex);
-    heroPICBG->setVisible(slot->heroId.isNone());
-    cardpic->setVisible(!slot->heroId.isNone());
-    if (cardpic->visible())
-        cardpic->show(CardHelper::wrap(CardHelper::heroSlot2cardentity(*slot), growth));
-    equipment->setItems(slot->equipments);
+    drawSlot({*petlist, *heroPICBG, *cardpic, *cardpic, *equipment}, *slot, growth);
 }
 
 } // namespace brisko

@@ -13,7 +13,7 @@ void PlunderItemRender::createChildren() {
     add(Theme::picture("Art('gameAssets/panel/treasure/owner.png')"));
     crest = add(Theme::picture(), {.frame = {14, 16}});
     ownerName = add(Theme::label({}, Theme::heading.sized(28)), {.name = "ownerName", .frame = {152, 42, 296}});
-    add(Theme::icon(Theme::Icon::Level), {.frame = {152, 90, 34, 34}});
+    add(Theme::icon(Theme::Icon::Level), {.frame = {152, 90, Theme::smallIcon, Theme::smallIcon}});
     ownerLevel = add(Theme::label({}, Theme::figure), {.name = "ownerLevel", .frame = {190, 92, 250}});
     add(Theme::button(tr("Treasure.plunder"), {this, &PlunderItemRender::plunder}, Theme::Tint::Red),
         {.name = "itemBuy", .frame = {456, 48, 152}});

@@ -1,0 +1,23 @@
+#include "tests/scenario/SignIn.h"
+
+#include "tests/scenario/Scenario.h"
+
+namespace brisko::test {
+namespace {
+
+/// Opens the fixture's steps to functions outside it.
+struct Player : Scenario {
+    using Scenario::ACCOUNT, Scenario::fill, Scenario::shows, Scenario::tap;
+};
+
+} // namespace
+
+void signInByHand(Milliseconds pause, const QString& password) {
+    if (Player::shows("accountViewBtn"))
+        Player::tap("accountViewBtn");
+    Player::fill("nameInput", Player::ACCOUNT);
+    Player::fill("passInput", password);
+    Player::tap("loginBtn", pause);
+}
+
+} // namespace brisko::test

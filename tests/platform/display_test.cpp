@@ -166,6 +166,32 @@ TEST(Painting, ATurnedGlowLooksAsIfItWerePaintedWhole) {
     }
 }
 
+TEST(Painting, ATurnedPictureShowsWhatIsDrawnIntoItsEmptyMiddle) {
+    // Only a corner is filled, so the middle is left out until something is drawn there.
+    const auto corner = make<BitmapData>(400, 400);
+    corner->draw(*make<BitmapData>(40, 40, RED));
+    Stage::getInstance().setStageSize({400, 400});
+    Sprite* turned = Stage::getInstance().addNew<Sprite>();
+    turned->addNew<Bitmap>(corner)->setPosition({-200, -200});
+    turned->setPosition({200, 200});
+    turned->setRotation(30);
+    turned->setScaleX(-0.9);
+    turned->setScaleY(0.9);
+
+    for (const double windowScale : {1.0, 1.5}) {
+        for (const Filters& filters : {Filters{}, Filters{GlowFilter{}}}) {
+            turned->setFilters(filters);
+            Screen screen(windowScale);
+            screen.update();
+            const Rgb color = Random::below(1 << 24);
+            corner->draw(*make<BitmapData>(20, 20, 0xFF000000 | color), QTransform::fromTranslate(190, 190));
+            screen.update();
+            EXPECT_EQ(screen.image().pixel((QPointF(200, 200) * windowScale).toPoint()), 0xFF000000 | color)
+                << windowScale << filters.size();
+        }
+    }
+}
+
 TEST(Painting, FiltersChangeThePixelsTheyShould) {
     struct Case {
         Filter filter;

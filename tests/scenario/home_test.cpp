@@ -1,9 +1,12 @@
 #include "components/browser/InnerBrowserView.h"
 #include "components/browser/WebViewComponent.h"
+#include "framework/ui/controls/BitmapImage.h"
 #include "model/ids/GameFuncType.h"
 #include "net/AllMessages.h"
 #include "platform/native/NotificationCenter.h"
 #include "sandbox/menus.h"
+#include "services/StageManager.h"
+#include "shell/GlobalTipsManager.h"
 #include "tests/scenario/Scenario.h"
 
 namespace brisko::test {
@@ -286,6 +289,13 @@ TEST_P(HomeOn, EveryMenuCanBeReached) {
     enterWorld();
     wait(3000);
     shot(QString("home-%1").arg(screenSize.height()));
+    // A tip lies on the stage itself, centred on the game's width and a hundred of its pixels above its bottom, however
+    // the game is centred on a screen of another shape.
+    fromServer([](sandbox::Call& call) { call.tip("欢迎回来"); });
+    const QRectF tip = GlobalTipsManager::tipsPanel->getBounds(nullptr);
+    const double scale = StageManager::scaleResult;
+    EXPECT_NEAR(tip.center().x(), StageManager::normalWidth / 2.0 * scale, 1);
+    EXPECT_NEAR(tip.bottom(), (StageManager::normalHeight - 100) * scale, 1);
     for (const char* button : {"首页", "商城", "签到", "排行", "强化", "强敌", "卡牌", "设置"})
         EXPECT_TRUE(drive::pointToTap(find(button))) << button;
     tap("PlayerInfoFace");

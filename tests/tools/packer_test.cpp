@@ -96,6 +96,20 @@ TEST_F(Packer, EffectsFollowTheirGroupsTransform) {
     EXPECT_EQ(qAlpha(tile.pixel(25, 20)), 0);
 }
 
+TEST_F(Packer, APictureKeepsItsTranslucentColoursAndAnOpaqueOneHasNoAlpha) {
+    write("content/a/art.lua", R"lua(art("commonAssets/glass.png", 4, 4, rect(0, 0, 4, 4, "#ff402080"))
+                                     art("commonAssets/wall.png", 4, 4, rect(0, 0, 4, 4, "#20c040")))lua");
+    ASSERT_TRUE(build()) << said;
+
+    const QImage glass = QImage::fromData(entry(COMMON_LIBRARY, "glass.png")).convertToFormat(QImage::Format_ARGB32);
+    // Straight, not premultiplied: the colour comes back whole, and the alpha as the drawing rounded it.
+    EXPECT_EQ(glass.pixel(2, 2) & RGB_MASK, 0xFF4020u);
+    EXPECT_NEAR(qAlpha(glass.pixel(2, 2)), 0x80, 1);
+    const QImage wall = QImage::fromData(entry(COMMON_LIBRARY, "wall.png"));
+    EXPECT_FALSE(wall.hasAlphaChannel());
+    EXPECT_EQ(wall.pixel(2, 2), 0xFF20C040);
+}
+
 TEST_F(Packer, AClipsTimelineIsOneTheClientPlays) {
     write("content/a/clips.lua", R"lua(clip("bomb", { width = 64, height = 96, frames = 11, labels = { hit = 6 },
         pictures = { flash = { 20, 10 } },

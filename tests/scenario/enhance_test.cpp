@@ -325,7 +325,8 @@ TEST_F(Evolution, SaysWhichCardIsMissingAndStartsOverForAnotherMainCard) {
     tap("helpcardbg");
     dismissAlert("CardUpgrade.needsecondcard");
     tap("secondcardbg");
-    EXPECT_TRUE(shows("secondcardbag > empty"));
+    // An empty delivery leaves the picker open, with no rows and no message, and only its way back.
+    EXPECT_TRUE(shows("secondcardbag") && !shows("cardupgradebagitemrender#0"));
     shot("evolution-no-material");
     tap("back");
     asPlayer([](Call& call) { call.state<sandbox::Cards>().owned.push_back({.id = id(3), .modelId = CORAL}); });

@@ -1,7 +1,6 @@
 #include "view/cardupgrade/cardupgradebag.h"
 
 #include "components/Theme.h"
-#include "components/lists/Placard.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"
 #include "model/records/CardRecords.h"
@@ -36,15 +35,12 @@ void cardupgradebag::createChildren() {
     scroller = add<AdvanceScroller>({.frame = Theme::tallListArea});
     cardlist = scroller->add(Theme::list(), {.name = "cardlist"})->rows<cardupgradebagitemrender>();
     cardlist->onChangeCallBK = {this, &cardupgradebag::pick};
-    empty =
-        add<Placard>({.name = "empty", .frame = {70, 280}, .visible = false}, "pearl", tr("CardUpgrade.noMaterial"));
     mediator_.initialized(this);
 }
 
 void cardupgradebag::dropRows() {
     cardlist->setDataProvider(nullptr);
     scroller->setVerticalScrollPosition(0);
-    empty->setVisible(false);
 }
 
 BusInterests cardupgradebag::listResponderinterests() const {
@@ -57,7 +53,6 @@ void cardupgradebag::handleResponder(const Notice& notice) {
 
 void cardupgradebag::showRows(const List<CardEntityKindClientInfo>& rows) {
     cardlist->setItems(rows);
-    empty->setVisible(rows.empty());
 }
 
 void cardupgradebag::pick(const ListItem& selected) {

@@ -28,7 +28,6 @@ private:
     ResponderMediator mediator_;
     AdvanceScroller* scroller = nullptr;
     DataGroup* cardlist = nullptr;
-    Component* empty = nullptr;
 };
 
 } // namespace brisko

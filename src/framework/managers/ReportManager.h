@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/core/Callback.h"
+
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace brisko {
@@ -31,7 +32,7 @@ public:
 
     /// How the player model, a layer above, tells the player's name: nothing until there is a
     /// player, and failures are then not reported. While unset, reports name the player "0".
-    static inline std::function<std::optional<QString>()> playerName;
+    static inline Callback<std::optional<QString>()> playerName;
 
     /// Fetches the settings from the host page.
     static void initReport();

@@ -22,7 +22,7 @@ Logger& logger() {
 }
 
 QString nameOf(int commandId) {
-    return HTTPService::MESSAGETYPE_MAP ? HTTPService::MESSAGETYPE_MAP(commandId) : QString();
+    return HTTPService::MESSAGETYPE_MAP(commandId);
 }
 
 /// False when the frame's length would wrap, which would make the server misread all that follows.

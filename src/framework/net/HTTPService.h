@@ -26,7 +26,7 @@ public:
     static constexpr BusKey<int, ByteArray> MIRROR_KEY{"ApplicationCMD_SEND_MESSAGE_TO_ZEPH_SERVER"};
 
     /// Names command ids in log lines; empty for an unknown id. The id table lies a layer above.
-    static inline std::function<QString(int commandId)> MESSAGETYPE_MAP;
+    static inline Callback<QString(int commandId)> MESSAGETYPE_MAP;
 
     HTTPService();
 

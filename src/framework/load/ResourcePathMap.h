@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Callback.h"
+
 #include <QString>
 
 namespace brisko {
@@ -15,7 +17,7 @@ public:
 
 /// A hook that may rewrite every address just before it is fetched.
 struct ResourcePathConverter {
-    static inline QString (*converterExcute)(const QString& address) = nullptr;
+    static inline Callback<QString(const QString& address)> converterExcute;
 };
 
 } // namespace brisko

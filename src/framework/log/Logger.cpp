@@ -28,8 +28,7 @@ void Logger::write(Level level, std::initializer_list<QString> texts) const {
     if (level > level_)
         return;
     const QString line = category_.toUpper() + u':' + QStringList(texts).join(u',');
-    if (monitor)
-        monitor(level, line);
+    monitor(level, line);
     if (outputClip)
         outputClip->output(line);
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/utils/Numbers.h"
+#include "platform/core/Callback.h"
 
 #include <QString>
 
@@ -22,7 +23,7 @@ public:
     /// The sink; without one, lines go to the debug console. It must clear this when it dies.
     static inline ILoggerClip* outputClip = nullptr;
     /// Sees every line with its level, whichever sink is installed. Tests listen here.
-    static inline void (*monitor)(Level, const QString& line) = nullptr;
+    static inline Callback<void(Level, const QString& line)> monitor;
 
     /// Categories that differ only in case share a logger.
     static Logger& getLogger(const QString& category = QStringLiteral("ROOT"));

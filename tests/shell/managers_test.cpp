@@ -91,8 +91,8 @@ TEST(RegisterManager, ReadsTheLastFlatObjectOfAReply) {
 TEST(PlatFormManager, AnswersAHostPage) {
     struct Page : HostPage {
         QJsonValue call(const QString&, const QJsonValue&) override { return "海 战 - s1 - http://a-b"; }
-        void addCallback(const QString&, std::function<QString(const QString&)> function) override { ask = function; }
-        std::function<QString(const QString&)> ask;
+        void addCallback(const QString&, Callback<QString(const QString&)> function) override { ask = function; }
+        Callback<QString(const QString&)> ask;
     };
     const auto page = std::make_shared<Page>();
     HostPage::install(page);

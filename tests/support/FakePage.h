@@ -18,7 +18,7 @@ struct FakePage : HostPage {
         calls << function + '(' + argument.toString() + ')';
         return answer;
     }
-    void addCallback(const QString&, std::function<QString(const QString&)>) override {}
+    void addCallback(const QString&, Callback<QString(const QString&)>) override {}
 
     QJsonValue answer;
     QStringList calls;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/core/Callback.h"
+
 #include <QJsonValue>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 namespace brisko {
@@ -17,7 +18,7 @@ public:
     /// when the page answers nothing.
     virtual QJsonValue call(const QString& function, const QJsonValue& argument = QJsonValue::Undefined) = 0;
     /// Offers the page a function that it may call.
-    virtual void addCallback(const QString& name, std::function<QString(const QString&)> function) = 0;
+    virtual void addCallback(const QString& name, Callback<QString(const QString&)> function) = 0;
 
     /// Null unless a page has been installed.
     static HostPage* current();

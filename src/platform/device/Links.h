@@ -12,6 +12,7 @@ namespace brisko::Links {
 bool open(const QString& address);
 
 /// Takes the desktop's place. It is only ever given addresses that passed the check.
+/// Not a Callback: one whose owner had died would let links fall through to the desktop.
 using Opener = std::function<bool(const QString& address)>;
 void install(Opener opener);
 

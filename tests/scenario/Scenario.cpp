@@ -89,6 +89,13 @@ void Scenario::waitFor(const QString& query, Milliseconds longest) {
     first(query);
 }
 
+void Scenario::waitUntilGone(const QString& query, Milliseconds longest) {
+    for (const Milliseconds end = Clock::now() + longest; shows(query) && Clock::now() < end;)
+        wait(3 * FRAME);
+    if (shows(query))
+        throw drive::Refusal("\"" + query + "\" is still shown");
+}
+
 void Scenario::tap(const QString& query, Milliseconds pause) {
     gestures::tap(drive::reach(query));
     wait(pause);

@@ -46,6 +46,8 @@ protected:
 
     static void wait(Milliseconds duration = PAUSE);
     static void waitFor(const QString& query, Milliseconds longest = LONGEST_WAIT);
+    /// Lets time pass until nothing matches the query, and ends the test if something still does after `longest`.
+    static void waitUntilGone(const QString& query, Milliseconds longest = LONGEST_WAIT);
     /// Scrolls it into sight if need be, taps it, and lets `pause` pass.
     static void tap(const QString& query, Milliseconds pause = PAUSE);
     /// Taps the bottom bar's home button.

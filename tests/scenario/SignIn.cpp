@@ -7,7 +7,7 @@ namespace {
 
 /// Opens the fixture's steps to functions outside it.
 struct Player : Scenario {
-    using Scenario::ACCOUNT, Scenario::fill, Scenario::shows, Scenario::tap;
+    using Scenario::ACCOUNT, Scenario::fill, Scenario::shows, Scenario::tap, Scenario::waitUntilGone;
 };
 
 } // namespace
@@ -18,6 +18,11 @@ void signInByHand(Milliseconds pause, const QString& password) {
     Player::fill("nameInput", Player::ACCOUNT);
     Player::fill("passInput", password);
     Player::tap("loginBtn", pause);
+}
+
+void signInQuickly() {
+    Player::tap("quickLoginBtn", 0);
+    Player::waitUntilGone("BusyIndicator");
 }
 
 } // namespace brisko::test

@@ -10,4 +10,8 @@ namespace brisko::test {
 /// On the login screen, opens the account form if need be, signs in as the scenario's player, and lets `pause` pass.
 void signInByHand(Milliseconds pause, const QString& password = TestSandbox::password);
 
+/// On the login screen, asks for a quick account and waits until the screen takes taps again. That account's login
+/// drops the screen's success step, so its busy spinner stays up for all its time, over the role form that follows.
+void signInQuickly();
+
 } // namespace brisko::test

@@ -8,6 +8,7 @@
 #include "services/StageManager.h"
 #include "shell/GlobalTipsManager.h"
 #include "tests/scenario/Scenario.h"
+#include "tests/scenario/SignIn.h"
 
 namespace brisko::test {
 namespace {
@@ -47,7 +48,7 @@ protected:
         server.replace(CG_CREATE_ROLE, createRole);
         server.replace(CG_CREATE_ROLE_SPREAD, createRole);
         launch();
-        tap("quickLoginBtn", 5000);
+        signInQuickly();
         fill("nameInput", "快枪手");
         tap("sureBtn", 3 * PAUSE);
         server.clearJournal();

@@ -40,7 +40,7 @@ TEST_P(NewcomerOn, GetsAQuickAccountAndNamesARole) {
     shot("login-quick" + size);
     EXPECT_TRUE(server.journal().paths.contains(GetParam().settingsPath));
 
-    tap("quickLoginBtn", 5000);
+    signInQuickly();
     EXPECT_TRUE(std::get<0>(sent(CG_GET_UNUSED_QUICKER).at(0)).startsWith(GetParam().typePrefix));
     EXPECT_EQ(sent(CG_QUICKER_CREATE).size(), 1u);
     EXPECT_FALSE(textOf("name4").isEmpty());
@@ -144,7 +144,7 @@ TEST_F(Login, TheTickerShowsOtherPlayersNamesAsTheyAreWritten) {
         call.send(GC_FAKE_LOGIN, {share(FakeNameTemplateData{.roleName = "<b>海</b>&"})});
     });
     launch();
-    tap("quickLoginBtn", 5000);
+    signInQuickly();
     EXPECT_TRUE(textOf("name4").startsWith("<b>海</b>&"));
 }
 

@@ -75,7 +75,7 @@ TEST_F(Password, IsInNoFileOrLogLineAfterARegistrationASignInAndAPurchase) {
 
 TEST_F(Password, NorIsThatOfAQuickAccount) {
     launch();
-    tap("quickLoginBtn", 5000);
+    signInQuickly();
     tap("randomName");
     tap("sureBtn", 3 * PAUSE);
     expectNowhere(std::get<3>(sent(CG_QUICKER_CREATE).at(0)));

@@ -62,7 +62,8 @@ TEST_F(Password, IsInNoFileOrLogLineAfterARegistrationASignInAndAPurchase) {
     ASSERT_TRUE(shows("CreateRoleScene"));
 
     fromServer([](sandbox::Call& call) { call.send(GC_LOGIN_INVALID); });
-    wait(5000);
+    // The registration's sign-in reached no role, so the login screen's spinner is still up and takes every tap.
+    waitUntilGone("BusyIndicator");
     signInByHand(3 * PAUSE);
     tap("商城");
     tap("recharge");

@@ -17,6 +17,9 @@ using Func = GameFuncType;
 using sandbox::Call;
 
 constexpr int NOWHERE = -1;
+/// The operator's welcome notice enters its strip from the right at 110 pixels a second; after this it fills more than
+/// half of it, so that a picture of the home screen shows it.
+constexpr Milliseconds NOTICE_SCROLLED_IN = 3000;
 
 class Home : public Scenario {
 protected:
@@ -288,7 +291,7 @@ class HomeOn : public Home, public testing::WithParamInterface<QSize> {};
 TEST_P(HomeOn, EveryMenuCanBeReached) {
     screenSize = GetParam();
     enterWorld();
-    wait(3000);
+    wait(NOTICE_SCROLLED_IN);
     shot(QString("home-%1").arg(screenSize.height()));
     // A tip lies on the stage itself, centred on the game's width and a hundred of its pixels above its bottom, however
     // the game is centred on a screen of another shape.

@@ -77,6 +77,26 @@ protected:
     }
     static QString box(int row) { return QString("checkboxitem#%1").arg(row); }
     static bool ticked(const QString& query) { return find<CheckBox>(query).selected(); }
+
+    // The card's show after a feeding. With a new level its bar runs full after a short pause and the level emblem
+    // rises; without one the bar runs to its new width. Then the banner lands and the rays spread.
+    static constexpr Milliseconds BAR_TO_FULL = 200 + 1000;
+    static constexpr Milliseconds EMBLEM_RISE = 1500;
+    static constexpr Milliseconds BAR_TO_NEW = 1000;
+    static constexpr Milliseconds BANNER_LANDS = 300;
+    static constexpr Milliseconds RAYS_SPREAD = 1600;
+    /// Less than any of those steps, so that a look this far before or after one sees the right side of it.
+    static constexpr Milliseconds A_MOMENT = 100;
+
+    /// Taps the feeding button, from which waitSinceFed() counts.
+    void feed(Milliseconds pause) {
+        fedAt_ = Clock::now();
+        tap("okbutton", pause);
+    }
+    void waitSinceFed(Milliseconds moment) const { wait(fedAt_ + moment - Clock::now()); }
+
+private:
+    Milliseconds fedAt_ = 0;
 };
 
 TEST_F(Feeding, RaisesALevelFromPreviewToResult) {
@@ -105,23 +125,23 @@ TEST_F(Feeding, RaisesALevelFromPreviewToResult) {
     EXPECT_EQ(textOf("needexp") + ' ' + textOf("offerexp") + ' ' + textOf("cost"), "500 900 1400");
     shot("enhance-preview");
 
-    tap("okbutton", 400);
+    feed(400);
     const Ids fed{id(3), id(2)};
     EXPECT_THAT(sent(CG_CARD_SACRIFICE), ElementsAre(std::tuple(id(1), fed, 0), std::tuple(id(1), fed, 1)));
     shot("feeding-1");
     tapScreen();
     EXPECT_FALSE(shows("toolbargroup"));
     EXPECT_EQ(textOf("cardlv"), "LV:10");
-    wait(900);
+    waitSinceFed(BAR_TO_FULL + EMBLEM_RISE / 2);
     shot("feeding-2");
     EXPECT_TRUE(shows("levelup"));
     EXPECT_EQ(textOf("cardlv"), "LV:11");
-    wait(800);
+    waitSinceFed(BAR_TO_FULL + EMBLEM_RISE - A_MOMENT);
     EXPECT_FALSE(shows("enhanceOver"));
-    wait(300);
+    waitSinceFed(BAR_TO_FULL + EMBLEM_RISE + BANNER_LANDS);
     shot("feeding-3");
     EXPECT_TRUE(shows("enhanceOver"));
-    wait(1000);
+    waitSinceFed(BAR_TO_FULL + EMBLEM_RISE + RAYS_SPREAD);
     shot("feeding-4");
     for (const char* sound : {"enhanceZhaPai", "enhanceLevelUp", "enhanceOver"})
         EXPECT_EQ(timesHeard(sound), 1) << sound;
@@ -137,9 +157,9 @@ TEST_F(Feeding, ALimitBreakWithoutANewLevelPlaysForOneSecond) {
     tap("sacrificebg");
     tap(box(0));
     tap("okCheckbox");
-    tap("okbutton", 900);
+    feed(BAR_TO_NEW - A_MOMENT);
     EXPECT_FALSE(shows("enhanceOver"));
-    wait(900);
+    waitSinceFed(BAR_TO_NEW + BANNER_LANDS);
     shot("feeding-limit");
     EXPECT_TRUE(sourceOf("typeImage").contains("上限突破"));
     EXPECT_EQ(timesHeard("enhanceLevelUp"), 0);

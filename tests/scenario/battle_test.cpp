@@ -21,6 +21,9 @@ using testing::ElementsAre;
 const std::vector<int> PIRATES{1016, 1014, 1107, 1013, 1015, 1105, 1010};
 constexpr auto ENEMY = "<b>黑潮</b>";
 constexpr Long OPPONENT{0x12, 0x3456};
+/// The result of a boss battle comes 1.7 s after the boss's bar runs out: the last strike ends, the rounds' 0.1 s gap
+/// passes, and then the closing second. This lands early in that second, after the last round.
+constexpr Milliseconds INTO_THE_CLOSING_SECOND = 900;
 
 class Battle : public Scenario {
 protected:
@@ -177,7 +180,7 @@ TEST_F(Battle, ASkipEndsTheRoundsAndDoesNotCarryOver) {
     start({.type = BattleType::BOSS_MULTI}, {9005});
     tapSplash();
     waitFor("0/2720");
-    wait(900);
+    wait(INTO_THE_CLOSING_SECOND);
     tap("BattleScene > button", 1000);
     tap("btnOK");
 

@@ -221,14 +221,15 @@ TEST(IOSPlatformPanel, FindsTheTokenInAnAddress) {
 }
 
 TEST_F(Login, ASlowReplyShowsTheSpinnerForFourSecondsAtMost) {
+    constexpr Milliseconds PATIENCE = 1000, LONGEST_SHOWING = 4000, A_MOMENT = 100;
     enterWorld();
     const HeldHttp lost;
     CG_UP_LEVEL();
-    wait(900);
+    wait(PATIENCE - A_MOMENT);
     EXPECT_FALSE(shows("BusyIndicator"));
-    wait(200);
+    wait(2 * A_MOMENT);
     EXPECT_TRUE(shows("BusyIndicator"));
-    wait(4000);
+    wait(LONGEST_SHOWING);
     EXPECT_FALSE(shows("BusyIndicator"));
 }
 

@@ -25,4 +25,9 @@ void signInQuickly() {
     Player::waitUntilGone("BusyIndicator");
 }
 
+void createRoleByHand() {
+    Player::tap("sureBtn", 0);
+    Player::waitUntilGone("BusyIndicator");
+}
+
 } // namespace brisko::test

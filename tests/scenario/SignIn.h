@@ -14,4 +14,8 @@ void signInByHand(Milliseconds pause, const QString& password = TestSandbox::pas
 /// drops the screen's success step, so its busy spinner stays up for all its time, over the role form that follows.
 void signInQuickly();
 
+/// On the role form, taps the create button and waits until the screen takes taps again: the form's spinner stays up
+/// for a second, or until the form goes when the role has been made.
+void createRoleByHand();
+
 } // namespace brisko::test

@@ -53,7 +53,7 @@ protected:
         launch();
         signInQuickly();
         fill("nameInput", "快枪手");
-        tap("sureBtn", 3 * PAUSE);
+        createRoleByHand();
         server.clearJournal();
     }
 };

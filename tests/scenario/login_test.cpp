@@ -19,7 +19,7 @@ class Login : public Scenario {
 protected:
     void createRole(const QString& name) {
         fill("nameInput", name);
-        tap("sureBtn", 3 * PAUSE);
+        createRoleByHand();
     }
 };
 
@@ -54,7 +54,7 @@ TEST_P(NewcomerOn, GetsAQuickAccountAndNamesARole) {
     shot("login-role" + size);
 
     tap("randomName");
-    tap("sureBtn", 3 * PAUSE);
+    createRoleByHand();
     EXPECT_NE(std::get<0>(sent(CG_CREATE_ROLE_SPREAD).back()), ROLE);
     EXPECT_TRUE(shows("GameworldScene"));
     EXPECT_FALSE(shows("CreateRoleScene"));

@@ -78,7 +78,7 @@ TEST_F(Password, NorIsThatOfAQuickAccount) {
     launch();
     signInQuickly();
     tap("randomName");
-    tap("sureBtn", 3 * PAUSE);
+    createRoleByHand();
     expectNowhere(std::get<3>(sent(CG_QUICKER_CREATE).at(0)));
 }
 

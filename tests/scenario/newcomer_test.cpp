@@ -7,6 +7,7 @@
 #include "platform/input/Gestures.h"
 #include "sandbox/lineup.h"
 #include "tests/scenario/Scenario.h"
+#include "tests/scenario/SignIn.h"
 #include "view/firstCard/CardCreateState.h"
 #include "view/firstCard/CreateCardItem2.h"
 
@@ -25,7 +26,8 @@ protected:
         launch();
         waitFor("sureBtn");
         tap("randomName");
-        tap("sureBtn", 3 * PAUSE);
+        createRoleByHand();
+        waitFor("confirmButton");
     }
 
     /// Between two points of the 640 × 960 layout.

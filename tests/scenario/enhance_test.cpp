@@ -45,6 +45,14 @@ protected:
         tap("okRadio");
     }
     static qsizetype timesHeard(const QString& sound) { return soundsPlayed().filter(sound).size(); }
+    /// Less than any step of the cards' shows, so that a look this far before or after one sees the right side of it.
+    static constexpr Milliseconds A_MOMENT = 100;
+    /// Taps what sets off a show, and starts the clock that waitSinceTimedTap() reads.
+    void timedTap(const QString& query, Milliseconds pause) {
+        tappedAt_ = Clock::now();
+        tap(query, pause);
+    }
+    void waitSinceTimedTap(Milliseconds moment) const { wait(tappedAt_ + moment - Clock::now()); }
     static void tapScreen() {
         gestures::tap({150, 300});
         wait();
@@ -63,6 +71,9 @@ protected:
         }
         wait();
     }
+
+private:
+    Milliseconds tappedAt_ = 0;
 };
 
 class Feeding : public Upgrading {
@@ -85,18 +96,6 @@ protected:
     static constexpr Milliseconds BAR_TO_NEW = 1000;
     static constexpr Milliseconds BANNER_LANDS = 300;
     static constexpr Milliseconds RAYS_SPREAD = 1600;
-    /// Less than any of those steps, so that a look this far before or after one sees the right side of it.
-    static constexpr Milliseconds A_MOMENT = 100;
-
-    /// Taps the feeding button, from which waitSinceFed() counts.
-    void feed(Milliseconds pause) {
-        fedAt_ = Clock::now();
-        tap("okbutton", pause);
-    }
-    void waitSinceFed(Milliseconds moment) const { wait(fedAt_ + moment - Clock::now()); }
-
-private:
-    Milliseconds fedAt_ = 0;
 };
 
 TEST_F(Feeding, RaisesALevelFromPreviewToResult) {
@@ -125,23 +124,23 @@ TEST_F(Feeding, RaisesALevelFromPreviewToResult) {
     EXPECT_EQ(textOf("needexp") + ' ' + textOf("offerexp") + ' ' + textOf("cost"), "500 900 1400");
     shot("enhance-preview");
 
-    feed(400);
+    timedTap("okbutton", 400);
     const Ids fed{id(3), id(2)};
     EXPECT_THAT(sent(CG_CARD_SACRIFICE), ElementsAre(std::tuple(id(1), fed, 0), std::tuple(id(1), fed, 1)));
     shot("feeding-1");
     tapScreen();
     EXPECT_FALSE(shows("toolbargroup"));
     EXPECT_EQ(textOf("cardlv"), "LV:10");
-    waitSinceFed(BAR_TO_FULL + EMBLEM_RISE / 2);
+    waitSinceTimedTap(BAR_TO_FULL + EMBLEM_RISE / 2);
     shot("feeding-2");
     EXPECT_TRUE(shows("levelup"));
     EXPECT_EQ(textOf("cardlv"), "LV:11");
-    waitSinceFed(BAR_TO_FULL + EMBLEM_RISE - A_MOMENT);
+    waitSinceTimedTap(BAR_TO_FULL + EMBLEM_RISE - A_MOMENT);
     EXPECT_FALSE(shows("enhanceOver"));
-    waitSinceFed(BAR_TO_FULL + EMBLEM_RISE + BANNER_LANDS);
+    waitSinceTimedTap(BAR_TO_FULL + EMBLEM_RISE + BANNER_LANDS);
     shot("feeding-3");
     EXPECT_TRUE(shows("enhanceOver"));
-    waitSinceFed(BAR_TO_FULL + EMBLEM_RISE + RAYS_SPREAD);
+    waitSinceTimedTap(BAR_TO_FULL + EMBLEM_RISE + RAYS_SPREAD);
     shot("feeding-4");
     for (const char* sound : {"enhanceZhaPai", "enhanceLevelUp", "enhanceOver"})
         EXPECT_EQ(timesHeard(sound), 1) << sound;
@@ -157,9 +156,9 @@ TEST_F(Feeding, ALimitBreakWithoutANewLevelPlaysForOneSecond) {
     tap("sacrificebg");
     tap(box(0));
     tap("okCheckbox");
-    feed(BAR_TO_NEW - A_MOMENT);
+    timedTap("okbutton", BAR_TO_NEW - A_MOMENT);
     EXPECT_FALSE(shows("enhanceOver"));
-    waitSinceFed(BAR_TO_NEW + BANNER_LANDS);
+    waitSinceTimedTap(BAR_TO_NEW + BANNER_LANDS);
     shot("feeding-limit");
     EXPECT_TRUE(sourceOf("typeImage").contains("上限突破"));
     EXPECT_EQ(timesHeard("enhanceLevelUp"), 0);
@@ -265,6 +264,13 @@ protected:
         tap("secondcardbg");
         tap("赤血珊瑚");
     }
+
+    // The evolution's show goes in half-second steps: the backdrop fades in, the glows come, they meet to the sound
+    // of the evolution, the new card fades in, and then its figures.
+    static constexpr Milliseconds STEP = 500;
+    static constexpr Milliseconds GLOWS_MEET = 2 * STEP;
+    static constexpr Milliseconds FIGURES_COME = 4 * STEP;
+    static constexpr Milliseconds SHOW_ENDS = 5 * STEP;
 };
 
 TEST_F(Evolution, LightsStarsFromPreviewToResult) {
@@ -287,19 +293,19 @@ TEST_F(Evolution, LightsStarsFromPreviewToResult) {
     tap("secondcardpic");
     tap("更换");
     tap("choose#1");
-    tap("jinhuaOK", 700);
+    timedTap("jinhuaOK", GLOWS_MEET - A_MOMENT);
     EXPECT_THAT(sent(CG_CARD_GROWTH),
                 ElementsAre(std::tuple(id(1), id(3), Long(), 0), std::tuple(id(1), id(3), id(4), 0),
                             std::tuple(id(1), id(3), Long(), 0), std::tuple(id(1), id(3), id(4), 1)));
     shot("evolving-1");
     EXPECT_EQ(timesHeard("jinhua"), 0);
-    wait(500);
+    waitSinceTimedTap(GLOWS_MEET + STEP / 2);
     shot("evolving-2");
     EXPECT_EQ(timesHeard("jinhua"), 1);
-    wait(550);
+    waitSinceTimedTap(FIGURES_COME - A_MOMENT);
     shot("evolving-3");
     EXPECT_FALSE(shows("resultgroup"));
-    wait(1000);
+    waitSinceTimedTap(SHOW_ENDS + A_MOMENT);
     shot("evolving-4");
     EXPECT_EQ(textOf("atkresult"), "攻击 1107 1384 51 64");
     EXPECT_EQ(find<Label>("newgrowatk").color(), 0x04A95Cu);
@@ -312,9 +318,9 @@ TEST_F(Evolution, LightsStarsFromPreviewToResult) {
 TEST_F(Evolution, EquipmentShowsOnlyItsOwnFigure) {
     openWithMain({.modelId = CANNON});
     chooseCoral();
-    tap("jinhuaOK", 1200);
+    timedTap("jinhuaOK", GLOWS_MEET);
     EXPECT_FALSE(shows("helpGlow"));
-    wait(1500);
+    waitSinceTimedTap(SHOW_ENDS + A_MOMENT);
     shot("evolved-equipment");
     EXPECT_TRUE(shows("atkresult"));
     EXPECT_FALSE(shows("defresult") || shows("liferesult"));

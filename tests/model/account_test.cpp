@@ -3,6 +3,7 @@
 #include "model/ids/StoreKeyType.h"
 #include "platform/core/Diagnostics.h"
 #include "platform/io/Keyring.h"
+#include "platform/io/StandInKeyring.h"
 #include "tests/support/Mishaps.h"
 #include "tests/support/TemporaryDevice.h"
 
@@ -51,13 +52,36 @@ TEST_F(Account, AnOldRecordGivesItsPasswordAndLosesItAtTheNextSave) {
     EXPECT_FALSE(CookieManager::find(accountStore)->contains("passwordValue"));
 }
 
-TEST_F(Account, WithoutAKeyringNoAccountStaysSaved) {
+TEST_F(Account, WithoutAKeyringOnlyTheNameAndBindFlagAreSaved) {
     CookieManager::sync(accountStore, {{"username", "bob"}, {"passwordValue", "old"}});
     Keyring::install(std::make_shared<AbsentKeyring>());
     signInRemembering("ann", "secret");
 
-    EXPECT_FALSE(CookieManager::isExsitAlready(accountStore));
+    EXPECT_EQ(CookieManager::find(accountStore), (QJsonObject{{"username", "ann"}, {"isBindAccount", false}}));
     EXPECT_EQ(model.accountPassword.get(), "secret");
+    model.initIosCookies();
+    EXPECT_EQ(model.accountName.get(), "ann");
+    EXPECT_EQ(model.accountPassword.get(), "");
+}
+
+TEST_F(Account, AKeyringThatRefusesANewPasswordKeepsNoOlderOne) {
+    struct Refusing : StandInKeyring {
+        using StandInKeyring::StandInKeyring;
+        bool write(const QString& key, const QString& secret) override {
+            return !refuses && StandInKeyring::write(key, secret);
+        }
+        bool refuses = false;
+    };
+    const test::TemporaryDevice device;
+    const auto keyring = std::make_shared<Refusing>(device.path() + "/keyring");
+    Keyring::install(keyring);
+    signInRemembering("ann", "old");
+    keyring->refuses = true;
+    signInRemembering("ann", "new");
+
+    model.initIosCookies();
+    EXPECT_EQ(model.accountName.get(), "ann");
+    EXPECT_EQ(model.accountPassword.get(), "");
 }
 
 TEST_F(Account, IsTheOldOrTheNewOneWhereverASaveBreaksOff) {

@@ -120,6 +120,18 @@ TEST_F(Login, RegistrationChecksEachFieldAndSignsIn) {
     EXPECT_TRUE(shows("CreateRoleScene"));
 }
 
+TEST_F(Login, AQuickAccountThatTheOperatorDidNotPlainlyRegisterIsNotCreated) {
+    HeldHttp operatorService([](const HttpRequest& request) { return request.url.contains("/account/register"); });
+    launch();
+    tap("quickLoginBtn");
+    ASSERT_EQ(operatorService.count(), 1u);
+    operatorService.answer(0, R"(callback({"result":true,"error_info":"该账号暂不能注册"}))");
+    wait();
+    EXPECT_TRUE(reads("该账号暂不能注册"));
+    shot("login-quick-refused");
+    EXPECT_TRUE(sent(CG_QUICKER_CREATE).empty());
+}
+
 TEST_F(Login, LeavingTheRegistrationInTheMiddleOfAFieldLeavesNoMark) {
     launch();
     tap("注册账号", 2 * PAUSE);

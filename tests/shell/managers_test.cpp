@@ -83,6 +83,7 @@ TEST(RegisterManager, ReadsTheLastFlatObjectOfAReply) {
         {R"({"result":"true"} {"result":"false"})", false},
         {R"({"result":"false","inner":{"result":"true"}})", true},
         {"<html>502</html>", false},
+        {R"({"result":true})", false},
     };
     for (const auto& [reply, success] : cases)
         EXPECT_EQ(RegisterManager::succeeded(RegisterManager::parseBackResult(reply)), success) << reply;

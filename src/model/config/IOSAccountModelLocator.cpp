@@ -65,10 +65,9 @@ void IOSAccountModelLocator::setIosAccountCookies(const QString& name, const QSt
     const QString entry = keyringEntry(name);
     const bool isKept = earlier == entry && Keyring::current().read(entry) == password;
     if (!isKept && !Keyring::current().write(entry, password)) {
-        Logger::getLogger("IOSAccountModelLocator").info("no keyring on this device: the account is not remembered");
-        // An earlier record would sign the wrong account in at the next start.
-        removeIosAccountCookies();
-        return;
+        Logger::getLogger("IOSAccountModelLocator").info("no keyring on this device: only the account's name is kept");
+        // An older secret under the same name would be taken for this account's.
+        Keyring::current().remove(entry);
     }
     CookieManager::sync(StoreKeyType::IOS_LOGIN_ACCOUNT, {{"username", name}, {"isBindAccount", isBind}});
     dropUnlessSaved(earlier);

@@ -19,7 +19,7 @@ public:
                         const QString& token = {});
 
     void getIosAccountCookies();
-    /// Saves nothing, and forgets the earlier account, on a device without a keyring.
+    /// On a device without a keyring, saves the name and the bind flag alone; the password is then kept nowhere.
     void setIosAccountCookies(const QString& name = {}, const QString& password = {}, bool isBind = true);
     void removeIosAccountCookies();
 

@@ -46,7 +46,8 @@ QJsonObject RegisterManager::parseBackResult(const QString& text) {
 }
 
 bool RegisterManager::succeeded(const QJsonObject& reply) {
-    return reply["result"].toVariant().toString() == "true";
+    // Only the text counts: a Boolean is not what the services promise, so it is taken as a refusal.
+    return reply["result"] == QJsonValue("true");
 }
 
 void RegisterManager::alertRefusal(const QJsonObject& reply) {

@@ -20,7 +20,7 @@ public:
 
     /// The last flat JSON object in a reply, whatever is wrapped around it. Empty when there is none.
     static QJsonObject parseBackResult(const QString& text);
-    /// Whether such an object reports success.
+    /// Whether such an object reports success: its `result` is the text "true".
     static bool succeeded(const QJsonObject& reply);
     /// Shows why a registration was refused.
     static void alertRefusal(const QJsonObject& reply);

@@ -52,7 +52,9 @@ void Startup::start() {
     const ServerConnecter connecter;
     Logger::getLogger("LoadingScene").info("登陆的用户名" + account.accountName.get());
 
-    if (CookieManager::isExsitAlready(StoreKeyType::IOS_LOGIN_ACCOUNT) && account.auto_login_type) {
+    // Without a keyring only the name is saved, and a sign-in without the password could only fail.
+    const bool canSignIn = !account.accountPassword.get().isEmpty();
+    if (CookieManager::isExsitAlready(StoreKeyType::IOS_LOGIN_ACCOUNT) && account.auto_login_type && canSignIn) {
         GameSceneManager::defaultScene = GameSceneManager::NO_SCENE;
         account.rememberNamePass = true;
         connecter.iosAutoLogin(account.accountName, account.accountPassword, account.isBindAccount);

@@ -38,6 +38,11 @@ bool hasSavedBoundAccount() {
     return saved && saved->value("isBindAccount").toBool();
 }
 
+/// A saved bound account whose password the device could not keep: the player has only that to type.
+bool savedWithoutPassword() {
+    return hasSavedBoundAccount() && account().accountPassword.get().isEmpty();
+}
+
 /// Says so when they are.
 bool serversAreClosed() {
     const IOSSettingsModelLocator& settings = IOSSettingsModelLocator::getInstance();
@@ -119,7 +124,7 @@ void LoginScene::drawService(ImageItemRender& icon) {
 }
 
 void LoginScene::enter() {
-    if (LoginManager::isBindAccount) {
+    if (LoginManager::isBindAccount || savedWithoutPassword()) {
         nameInput->setText(account().accountName);
         passInput->setText(account().accountPassword);
     }

@@ -56,12 +56,17 @@ void sendBag(Call& call) {
     call.send(GC_BAG_ITEM_LIST, items);
 }
 
+/// Restoring stops at the maximum, and leaves a figure above it, as a new level gives, as it is.
+void restore(int& points, int maximum, int amount) {
+    points = std::max(points, std::min(points + amount, maximum));
+}
+
 void applyEffect(Call& call, const Row& item) {
     Role& role = call.role();
     const int amount = item.number("amount");
     switch (item.number("func")) {
-    case ItemFuncType::ADD_ABS_VIM: role.vim += amount; break;
-    case ItemFuncType::ADD_ABS_SKILL: role.kill += amount; break;
+    case ItemFuncType::ADD_ABS_VIM: restore(role.vim, role.maxVim, amount); break;
+    case ItemFuncType::ADD_ABS_SKILL: restore(role.kill, role.maxKill, amount); break;
     case ItemFuncType::ADD_FACTOR_VIM: role.vim = std::max(role.vim, role.maxVim * amount / 100); break;
     case ItemFuncType::ADD_FACTOR_SKILL: role.kill = std::max(role.kill, role.maxKill * amount / 100); break;
     case ItemFuncType::ADD_GOLD: role.gold += amount; break;

@@ -39,6 +39,19 @@ TEST_F(Bag, AStaminaItemIsUsableOnlyWhileStaminaIsNotFull) {
     EXPECT_FALSE(enabled("bt_use"));
 }
 
+TEST_F(Bag, RestoringStopsAtTheMaximum) {
+    asPlayer([](sandbox::Call& call) {
+        call.role().vim = call.role().maxVim - 2;
+        call.role().kill = call.role().maxKill - 1;
+    });
+    openBag();
+    tap(rum + "itemUse");
+    tap("BagItemRender#2 > itemUse");
+    shot("bag-restored");
+    EXPECT_EQ(textOf("PlayerInfoFace > vim"), "120/120");
+    EXPECT_EQ(textOf("PlayerInfoFace > kill"), "10/10");
+}
+
 TEST_F(Bag, TheBagQuotesAndChargesWhatTheMallAsks) {
     enterWorld();
     tap("商城");

@@ -17,7 +17,8 @@ namespace {
 struct Arena {
     static constexpr auto section = "arena";
     int refreshes = 0;
-    std::set<int> rivals{9, 19, 28};
+    /// Whoever has beaten the player, and not been beaten since.
+    std::set<int> rivals;
 };
 
 struct Purse {

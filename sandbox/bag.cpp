@@ -33,7 +33,7 @@ bool isForSale(const Row& item) {
     return item.number("currency") != 0;
 }
 
-Shared<BagItemInfo> recordOf(const Row& item, int count) {
+Shared<BagItemInfo> recordOf(Call& call, const Row& item, int count) {
     return share(BagItemInfo{.bagItemID = item.number("id"),
                              .itemID = item.number("id"),
                              .itemName = item.text("name"),
@@ -44,7 +44,7 @@ Shared<BagItemInfo> recordOf(const Row& item, int count) {
                              .ifCanUse = isUsable(item),
                              .ifCanBuy = isForSale(item),
                              .sellCurrencyId = item.number("currency"),
-                             .sellPrice = item.number("price"),
+                             .sellPrice = priceOf(call, item),
                              .itemNum = count});
 }
 
@@ -52,16 +52,21 @@ void sendBag(Call& call) {
     List<BagItemInfo> items;
     for (const Row& item : call.table("items"))
         if (const int count = itemCount(call, item.number("id")); count > 0 || isForSale(item))
-            items.push_back(recordOf(item, count));
+            items.push_back(recordOf(call, item, count));
     call.send(GC_BAG_ITEM_LIST, items);
+}
+
+/// Restoring stops at the maximum, and leaves a figure above it, as a new level gives, as it is.
+void restore(int& points, int maximum, int amount) {
+    points = std::max(points, std::min(points + amount, maximum));
 }
 
 void applyEffect(Call& call, const Row& item) {
     Role& role = call.role();
     const int amount = item.number("amount");
     switch (item.number("func")) {
-    case ItemFuncType::ADD_ABS_VIM: role.vim += amount; break;
-    case ItemFuncType::ADD_ABS_SKILL: role.kill += amount; break;
+    case ItemFuncType::ADD_ABS_VIM: restore(role.vim, role.maxVim, amount); break;
+    case ItemFuncType::ADD_ABS_SKILL: restore(role.kill, role.maxKill, amount); break;
     case ItemFuncType::ADD_FACTOR_VIM: role.vim = std::max(role.vim, role.maxVim * amount / 100); break;
     case ItemFuncType::ADD_FACTOR_SKILL: role.kill = std::max(role.kill, role.maxKill * amount / 100); break;
     case ItemFuncType::ADD_GOLD: role.gold += amount; break;
@@ -84,13 +89,22 @@ void useItem(Call& call, int itemId) {
 
 bool purchase(Call& call, int itemId) {
     const Row& item = call.table("items").row(itemId);
-    if (!isForSale(item) || !pay(call, item.number("currency"), item.number("price")))
+    if (!isForSale(item) || !pay(call, item.number("currency"), priceOf(call, item)))
         return false;
     giveItem(call, itemId);
     return true;
 }
 
 } // namespace
+
+int priceOf(Call& call, const Row& item) {
+    const int price = item.number("price");
+    for (const Row& offer : call.table("offers")) {
+        if (offer.number("item") == item.number("id"))
+            return price * offer.number("discount") / 100;
+    }
+    return price;
+}
 
 int itemCount(Call& call, int itemId) {
     return call.state<Bag>().counts[itemId];

@@ -6,6 +6,9 @@
 
 namespace brisko::sandbox {
 
+/// What the mall asks for an item of the item table now; the bag and the shortage offers ask the same.
+int priceOf(Call& call, const Row& item);
+
 int itemCount(Call& call, int itemId);
 /// Tells the client the new count. Diamonds go to the purse instead.
 void giveItem(Call& call, int itemId, int count = 1);

@@ -46,6 +46,11 @@ int evolved(int figure, const Card& card) {
     return figure * (10 + card.growth) / 10;
 }
 
+/// Each star adds a tenth of the value, rounded up, so that even a small one visibly grows with every star.
+int evolvedGrowth(int value, const Card& card) {
+    return value + card.growth * ((value + 9) / 10);
+}
+
 /// Fills what the full card and the detail sheet have in common.
 template <class Record>
 Shared<Record> describe(Call& call, const Card& card) {
@@ -251,8 +256,8 @@ Figures figuresOf(Call& call, const Card& card) {
 
 Figures growthValuesOf(Call& call, const Card& card) {
     const Row& model = modelOf(call, card);
-    return {evolved(model.number("attackGrowth"), card), evolved(model.number("armorGrowth"), card),
-            evolved(model.number("healthGrowth"), card)};
+    return {evolvedGrowth(model.number("attackGrowth"), card), evolvedGrowth(model.number("armorGrowth"), card),
+            evolvedGrowth(model.number("healthGrowth"), card)};
 }
 
 int levelExp(int level) {

@@ -128,8 +128,11 @@ void givePrizes(Call& call, const Row& tower) {
 }
 
 bool beatBoss(Call& call, const Row& tower, const Row& stage) {
+    // The fight has paid the tower's experience and gold, whatever the outcome.
     Battle battle{.type = BattleType::BOSS_MULTI,
-                  .enemy = bossFleet(call, tower.number("boss"), stage.number("level"))};
+                  .enemy = bossFleet(call, tower.number("boss"), stage.number("level")),
+                  .exp = tower.number("exp"),
+                  .gold = tower.number("gold")};
     battle.won = outguns(call, battle.enemy);
     call.send(GC_TOWER_QUEST_BATTLE_REPORT, battleReport(call, battle));
     if (!battle.won)

@@ -150,6 +150,19 @@ int starsLeft(Call& call, const Card& card) {
     return cardGrowth(call, card)->maxGrowth - card.growth;
 }
 
+int totalGrowth(Call& call, const Card& card) {
+    const Figures growth = growthValuesOf(call, card);
+    return growth.attack + growth.armor + growth.health;
+}
+
+/// The share by which the card's growth values rise in all, in hundredths of a per cent: what the result will show.
+int promisedGrowth(Call& call, const Card& before, int stars) {
+    Card after = before;
+    after.growth += stars;
+    const int total = totalGrowth(call, before);
+    return total > 0 ? 10'000 * (totalGrowth(call, after) - total) / total : 0;
+}
+
 Shared<HeroCardAttrData> attributesOf(Call& call, const Card& card) {
     const Figures base = figuresOf(call, card);
     const Figures growth = growthValuesOf(call, card);
@@ -197,11 +210,10 @@ void evolve(Call& call, Long mainId, Long materialId, Long auxiliaryId, int comm
 
     const Card before = *main;
     const int cost = 2000 * (before.growth + 1);
-    const int hundredthsOfPercent = 10'000 * stars / (10 + before.growth);
     const QString help = auxiliary ? modelOf(call, *auxiliary).text("name") + "：本次进化额外点亮一颗成长星。" : "";
     if (commit && !pay(call, CurrencyType::GOLD, cost))
         return;
-    call.send(GC_CARD_GROWTH_RESPONSE, done, hundredthsOfPercent, cost, help, commit);
+    call.send(GC_CARD_GROWTH_RESPONSE, done, promisedGrowth(call, before, stars), cost, help, commit);
     if (!commit)
         return;
     removeCard(call, materialId);

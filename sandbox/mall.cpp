@@ -12,10 +12,9 @@ namespace {
 Shared<MallItemInfo> offerInfo(Call& call, int offerId) {
     const Row& offer = call.table("offers").row(offerId);
     const Row& item = call.table("items").row(offer.number("item"));
-    const int price = item.number("price");
-    const int discount = offer.number("discount");
-    return share(MallItemInfo{offerId, item.text("name"), item.text("description"), item.number("id"), discount,
-                              item.text("id"), item.number("currency"), price, price * discount / 100});
+    return share(MallItemInfo{offerId, item.text("name"), item.text("description"), item.number("id"),
+                              offer.number("discount"), item.text("id"), item.number("currency"), item.number("price"),
+                              priceOf(call, item)});
 }
 
 void listOffers(Call& call) {

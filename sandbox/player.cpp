@@ -66,7 +66,7 @@ void sendProtection(Call& call) {
 void offer(Call& call, const decltype(GC_VIM_NOT_ENOUGTH)& shortage, int itemId, const QString& usage) {
     const Row& item = call.table("items").row(itemId);
     call.send(shortage, itemId, itemId, usage, item.text("name"), item.text("description"), item.text("id"),
-              item.number("currency"), item.number("price"), itemCount(call, itemId));
+              item.number("currency"), priceOf(call, item), itemCount(call, itemId));
 }
 
 /// A figure that was full begins its next point now.

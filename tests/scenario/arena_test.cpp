@@ -64,7 +64,8 @@ TEST_F(ArenaScreen, WhoeverWinsBecomesARivalAndTheTabOutlastsAVisit) {
     tap("宿敌");
     shot("arena-rivals");
     EXPECT_FALSE(shows("arena"));
-    EXPECT_EQ(textOf("ArenaItemRender#3 > enName"), "七海霸主");
+    EXPECT_EQ(count("ArenaItemRender"), 1);
+    EXPECT_EQ(textOf("ArenaItemRender#0 > enName"), "七海霸主");
     tap("btnRefresh");
 
     challenge(0);
@@ -75,6 +76,14 @@ TEST_F(ArenaScreen, WhoeverWinsBecomesARivalAndTheTabOutlastsAVisit) {
     EXPECT_EQ(sent(CG_OPEN_ENEMY).size(), 2u);
     tap("竞技场");
     EXPECT_EQ(sent(CG_OPEN_ARENA).size(), 2u);
+}
+
+TEST_F(ArenaScreen, ANewRoleHasNoRivals) {
+    openArena();
+    tap("宿敌");
+    shot("arena-no-rivals");
+    EXPECT_TRUE(shows("rival > nobody"));
+    EXPECT_FALSE(shows("ArenaItemRender"));
 }
 
 TEST_F(ArenaScreen, RefreshAndSearchReplaceTheList) {

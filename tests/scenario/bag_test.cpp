@@ -39,6 +39,48 @@ TEST_F(Bag, AStaminaItemIsUsableOnlyWhileStaminaIsNotFull) {
     EXPECT_FALSE(enabled("bt_use"));
 }
 
+TEST_F(Bag, RestoringStopsAtTheMaximum) {
+    asPlayer([](sandbox::Call& call) {
+        call.role().vim = call.role().maxVim - 2;
+        call.role().kill = call.role().maxKill - 1;
+    });
+    openBag();
+    tap(rum + "itemUse");
+    tap("BagItemRender#2 > itemUse");
+    shot("bag-restored");
+    EXPECT_EQ(textOf("PlayerInfoFace > vim"), "120/120");
+    EXPECT_EQ(textOf("PlayerInfoFace > kill"), "10/10");
+}
+
+TEST_F(Bag, TheBagQuotesAndChargesWhatTheMallAsks) {
+    enterWorld();
+    tap("商城");
+    tap("道具");
+    const int offers = count("MallItemRender");
+    std::map<QString, QString> mallPrices;
+    for (int row = 0; row < offers; ++row) {
+        const QString offer = QString("MallItemRender#%1 > ").arg(row);
+        mallPrices[textOf(offer + "mallItemName")] = textOf(offer + "mallItemCurrPrice");
+    }
+    goHome();
+    tap("背包");
+    shot("bag-prices");
+    std::map<QString, QString> bagPrices;
+    for (int row = 0; row < count("BagItemRender"); ++row) {
+        const QString item = QString("BagItemRender#%1 > ").arg(row);
+        if (shows(item + "itemBuy"))
+            bagPrices[textOf(item + "itemName")] = textOf(item + "itemPrice");
+    }
+    EXPECT_EQ(bagPrices, mallPrices);
+    EXPECT_EQ(bagPrices["朗姆酒"], "10");
+
+    int diamonds = 0;
+    asPlayer([&](sandbox::Call& call) { diamonds = call.role().diamond; });
+    tap(rum + "itemBuy");
+    tap(alert::BUY);
+    asPlayer([&](sandbox::Call& call) { EXPECT_EQ(call.role().diamond, diamonds - 10); });
+}
+
 TEST_F(Bag, ARowAsksBeforeBuyingAndTheDetailDoesNot) {
     openBag();
     tap(rum + "itemBuy");

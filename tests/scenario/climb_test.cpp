@@ -105,7 +105,10 @@ TEST_F(Tower, ThreeFightsPassAStage) {
     EXPECT_TRUE(idle());
 
     tap("climbDetail > button");
-    finishBattle();
+    fightToResult();
+    shot("boss-won");
+    EXPECT_EQ(textOf("result1 > txtXP") + " " + textOf("result1 > txtMoney"), "+12 +600") << "what the fight paid";
+    tap("result1 > btnClose");
     wait(1500);
     shot("stage-passed");
     EXPECT_EQ(find("progressBar").width(), 591);

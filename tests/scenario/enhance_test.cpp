@@ -281,12 +281,12 @@ TEST_F(Evolution, LightsStarsFromPreviewToResult) {
     shot("evolution-materials");
     EXPECT_EQ(textOf("cardupgradebagitemrender#0"), "一类材料卡 月光珍珠 稀有 拥有：2 选择");
     tap("choose#1");
-    EXPECT_EQ(textOf("maincarddesc"), "进化后成长提升16.66%");
+    EXPECT_EQ(textOf("maincarddesc"), "进化后成长提升17.76%");
     EXPECT_EQ(textOf("helpcarddesc"), tr("CardUpgrade.noHelpCard"));
     tap("helpcardbg");
     shot("evolution-offer");
     tap("putinto");
-    EXPECT_EQ(textOf("maincarddesc") + textOf("cost"), "进化后成长提升25%6000");
+    EXPECT_EQ(textOf("maincarddesc") + textOf("cost"), "进化后成长提升26.64%6000");
     shot("evolution-ready");
 
     // The same material again: its preview leaves the auxiliary card out, but the card stays in.
@@ -307,12 +307,25 @@ TEST_F(Evolution, LightsStarsFromPreviewToResult) {
     EXPECT_FALSE(shows("resultgroup"));
     waitSinceTimedTap(SHOW_ENDS + A_MOMENT);
     shot("evolving-4");
-    EXPECT_EQ(textOf("atkresult"), "攻击 1107 1384 51 64");
+    EXPECT_EQ(textOf("atkresult"), "攻击 1107 1384 53 68");
     EXPECT_EQ(find<Label>("newgrowatk").color(), 0x04A95Cu);
 
     tap("touchclose");
     EXPECT_TRUE(textOf("maincardpic").contains("1384"));
     EXPECT_FALSE(shows("secondcardpic") || shows("helpcardpic") || enabled("jinhuaOK"));
+}
+
+TEST_F(Evolution, TheResultShowsThePromisedGrowthEvenOnSmallValues) {
+    openWithMain({.modelId = DECKHAND});
+    tap("secondcardbg");
+    tap("choose#0");
+    EXPECT_EQ(textOf("maincarddesc"), "进化后成长提升11.32%") << "from 53 in all to 59";
+    shot("evolution-promise");
+    timedTap("jinhuaOK", GLOWS_MEET);
+    waitSinceTimedTap(SHOW_ENDS + A_MOMENT);
+    shot("evolved-small-growth");
+    EXPECT_EQ(textOf("atkresult") + " / " + textOf("defresult") + " / " + textOf("liferesult"),
+              "攻击 100 110 8 9 / 防御 60 66 5 6 / 生命 500 550 40 44");
 }
 
 TEST_F(Evolution, EquipmentShowsOnlyItsOwnFigure) {

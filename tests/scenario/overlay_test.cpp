@@ -104,6 +104,7 @@ TEST_F(Overlay, AMissingItemIsBoughtOnlyAfterConfirming) {
     shot("overlay-attack-points");
     EXPECT_EQ(offered(), "itemBuy");
     EXPECT_FALSE(shows("itemNumGroup"));
+    EXPECT_EQ(textOf("itemUseAlert > itemPrice"), "18") << "what the mall asks";
 
     tap("itemBuy");
     tap(alert::THINK_AGAIN);

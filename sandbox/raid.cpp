@@ -21,7 +21,7 @@ namespace {
 
 /// Stands for the player among the ids of invented players.
 constexpr int self = 0;
-constexpr std::array ordinaryModels{9001, 9002, 9003};
+constexpr std::array ordinaryModels{9006, 9002, 9003};
 constexpr int awakenedModel = 9005;
 constexpr int topLevel = 10;
 constexpr qint64 stayMs = 2 * 60 * 60'000;

@@ -61,8 +61,13 @@ bool isUnlocked(Call& call, const Row& grave) {
     return call.role().level >= grave.number("level");
 }
 
+/// The first of the guards leads them, and the grave's pictures show it.
+QString guardianName(Call& call, const Row& grave) {
+    return call.table("cards").row(grave.numbers("guards").at(0)).text("name");
+}
+
 Fleet guardianOf(Call& call, const Row& grave) {
-    return fleet(call, grave.text("guardian"), grave.number("guardLevel"), grave.numbers("guards"));
+    return fleet(call, guardianName(call, grave), grave.number("guardLevel"), grave.numbers("guards"));
 }
 
 int helpersShare(const Row& grave) {
@@ -90,7 +95,7 @@ void sendTeam(Call& call, const Expedition& expedition) {
                                           : names.join("、") + "已经登船，随时可以出发。";
     call.send(GC_EXPLORE_TEAM_INFO,
               share(ExploreTeamInfoData{.attackName = call.role().name,
-                                        .defendName = grave.text("guardian"),
+                                        .defendName = guardianName(call, grave),
                                         .curFriendCount = int(names.size()),
                                         .maxFriendCount = teamSize,
                                         .friendInfo = words,

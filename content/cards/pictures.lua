@@ -77,6 +77,9 @@ local PLATES = {
     [9003] = monster(monsters.serpent, "storm"),
     [9004] = person(monsters.deadCaptain, "haunted"),
     [9005] = monster(monsters.kraken, "blaze"),
+    [9006] = monster(monsters.shark, "dusk"),
+    [9007] = monster(monsters.anglerfish, "night"),
+    [9008] = monster(monsters.pufferfish, "tropic"),
 }
 
 for _, card in ipairs(rows("cards")) do

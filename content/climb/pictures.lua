@@ -3,9 +3,8 @@
 local banner = require "quest.banners"
 local brush = require "illustration.brush"
 local buildings = require "illustration.buildings"
-local monsters = require "illustration.monsters"
+local figures = require "cards.figures"
 local seascape = require "illustration.seascape"
-local fleet = require("illustration.ships").fleet
 local kit = require "kit"
 local C = kit.colour
 
@@ -32,8 +31,12 @@ for _, tower in ipairs(rows("towers")) do
         mirrored(320, kit.icon("cannon", 92, 640, 150), kit.icon("cannonballs", 160, 692, 54)), view:air())
 end
 
-for id, draw in pairs { [1105] = fleet.firecarp, [1107] = fleet.raven, [9001] = monsters.crab, [9002] = fleet.ghost,
-    [9003] = monsters.serpent, [9005] = monsters.kraken } do
+local soldiers = {}
+for _, tower in ipairs(rows("towers")) do
+    for id in tostring(tower.soldiers):gmatch("%d+") do soldiers[tonumber(id)] = true end
+end
+for id in pairs(soldiers) do
+    local draw = assert(figures[id], "soldier " .. id .. " has no figure")
     picture(("resource/cartoon/climb/soldier/%d.png"):format(id), 220, 220,
         ellipse(110, 200, 108, 18, radial("#04101ec0", "#04101e00")),
         within(rect(0, 0, 220, 198, "#000"), sized(106, 196, 0.53, draw())),

@@ -4,17 +4,23 @@ local kit = require "kit"
 local eggs = require "gashapon.eggs"
 local C = kit.colour
 
-local function nest(shell) return { eggs.clamBack(), kit.glow(0, -10, 190), eggs.egg(shell), eggs.clamFront() } end
+--- The egg that the clip cracks, with two more behind it for a draw of several cards.
+local function clutch(machine)
+    return { machine.cards > 1 and mirrored(0, place({ x = -84, y = -36, rotate = -16, scale = 0.72 }, eggs.egg())),
+        eggs.egg() }
+end
+
+local function nest(machine) return { eggs.clamBack(), kit.glow(0, -10, 190), clutch(machine), eggs.clamFront() } end
 
 each(rows("machines"), function(machine)
-    local water = eggs.water(machine.shell)
+    local water = machine.sea
     picture("resource/cartoon/gashapon/big/" .. machine.id .. ".jpg", 520, 400, eggs.seabed(520, 400, 320, water),
-        kit.rays(260, 190, 300, "#fff2b070"), place({ x = 260, y = 200, scale = 0.94 }, nest(machine.shell)),
+        kit.rays(260, 190, 300, "#fff2b070"), place({ x = 260, y = 200, scale = 0.94 }, nest(machine)),
         kit.sparkle(212, 110, 24), kit.sparkle(352, 196, 16))
     picture("resource/cartoon/gashapon/small/" .. machine.id .. ".png", 120, 120,
         within(rect(3, 3, 114, 114, { "#fff", r = 12 }),
             rect(0, 0, 120, 120, radial(lighten(water, 0.35), darken(water, 0.45))), kit.rays(60, 56, 80, "#fff2b0a0"),
-            place({ x = 60, y = 57, scale = 0.35 }, eggs.egg(machine.shell), eggs.clamFront())),
+            place({ x = 60, y = 57, scale = 0.35 }, clutch(machine), eggs.clamFront())),
         kit.frame(0, 0, 120, 120, { r = 14 }), kit.sparkle(42, 26, 11))
 end)
 

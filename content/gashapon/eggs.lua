@@ -5,36 +5,29 @@ local C = kit.colour
 
 local eggs = {}
 
-local SHELLS = {
-    bronze = { metal = "#c9773a", band = "#2f8f8a", jewel = "emerald", water = "#14857f" },
-    silver = { metal = "#b4c8dc", band = "#2f62c0", jewel = "gem", water = "#1a68b4" },
-    gold = { metal = "#f5b52c", band = "#b82a2a", jewel = "ruby", water = "#5a3aa8" },
-}
-
-function eggs.water(shell) return SHELLS[shell].water end
+-- Every machine hatches the same golden egg, since one clip cracks them all.
+local METAL, BAND, JEWEL = "#f5b52c", "#b82a2a", "ruby"
 
 local OUTLINE = "M0-130C58-130 100-40 100 28C100 92 56 130 0 130C-56 130-100 92-100 28C-100-40-58-130 0-130Z"
 
---- An egg of 200 × 260 around the origin.
-function eggs.egg(shell)
-    local look = SHELLS[shell]
-    local metal = look.metal
+--- The egg, 200 × 260 around the origin.
+function eggs.egg()
     local scales = times(13, function(row)
         return times(9, function(column)
             local x, y = column * 28 - 140 + row % 2 * 14, row * 21 - 150
-            return path(("M%d %dq14 24 28 0"):format(x - 14, y), pen(alpha(darken(metal, 0.55), 0.35), 1.6))
+            return path(("M%d %dq14 24 28 0"):format(x - 14, y), pen(alpha(darken(METAL, 0.55), 0.35), 1.6))
         end)
     end)
     return {
-        fx({ outline = { "#1a1006", 2.5 }, inner = { alpha(darken(metal, 0.7), 0.8), 16, -8, -8 } },
-            path(OUTLINE, radial { x = 0.34, y = 0.28, r = 0.85, lighten(metal, 0.85), metal .. " 0.42", darken(metal, 0.45) }),
+        fx({ outline = { "#1a1006", 2.5 }, inner = { alpha(darken(METAL, 0.7), 0.8), 16, -8, -8 } },
+            path(OUTLINE, radial { x = 0.34, y = 0.28, r = 0.85, lighten(METAL, 0.85), METAL .. " 0.42", darken(METAL, 0.45) }),
             within(path(OUTLINE, "#fff"), scales,
-                path("M-110 14Q0 62 110 14", pen(look.band, 40)),
+                path("M-110 14Q0 62 110 14", pen(BAND, 40)),
                 fx({ bevel = 2, outline = { "#1a1006", 1 } },
                     path("M-110-7Q0 41 110-7M-110 35Q0 83 110 35", pen(lighten(C.brass, 0.25), 7))),
                 mirrored(0, kit.rivet(-52, 33, 5), kit.rivet(-78, 26, 4.5)))),
         blur(3, place({ x = -40, y = -68, rotate = 28 }, ellipse(0, 0, 14, 34, "#ffffffa8"))),
-        kit.medallion(0, 38, 34, darken(look.band, 0.3)), kit.icon(look.jewel, 0, 40, 44),
+        kit.medallion(0, 38, 34, darken(BAND, 0.3)), kit.icon(JEWEL, 0, 40, 44),
     }
 end
 

@@ -10,7 +10,7 @@ local BURST = STRIKES[#STRIKES]
 local SEAM = { -110, -10, -70, -34, -46, 2, -18, -38, 10, -4, 40, -42, 66, -6, 110, -30 }
 
 local function eggSized(...) return { 280, 340, place({ x = 140, y = 170, scale = EGG_SCALE }, ...) } end
-local function half(edge) return eggSized(within(polygon({ SEAM, 110, edge, -110, edge }, "#fff"), eggs.egg("gold"))) end
+local function half(edge) return eggSized(within(polygon({ SEAM, 110, edge, -110, edge }, "#fff"), eggs.egg())) end
 local function cracks(data)
     return eggSized(fx({ glow = { "#fff6a0", 7 } }, path(data, pen("#3a1c04", 6)), path(data, pen("#fffbe0", 2.6))))
 end
@@ -19,7 +19,7 @@ local pictures = {
     seabed = { WIDTH, HEIGHT, eggs.seabed(WIDTH, HEIGHT, 560, "#1a5aa0"),
         place({ x = EGG_X, y = EGG_Y, scale = EGG_SCALE }, blur(10, ellipse(0, 176, 200, 26, "#000000a0")), eggs.clamBack()) },
     lip = { 500, 170, place({ x = 250, y = -60, scale = EGG_SCALE }, eggs.clamFront()) },
-    egg = eggSized(eggs.egg("gold")),
+    egg = eggSized(eggs.egg()),
     top = half(-140),
     bottom = half(140),
     crack = cracks("M30-120L14-92L30-74L8-52M14-92L-10-84"),

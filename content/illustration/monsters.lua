@@ -128,4 +128,77 @@ function monsters.deadCaptain()
             wear.tricorne("#1a2a34", "#a89a5a", brush.gem(0, 0, 18, "#2fd08a"))))
 end
 
+--- A row of pointed teeth along the points, each `length` long, pointing away from the curve's bend by `sign`.
+local function fangs(points, count, length, sign)
+    return inked(1, times(count, function(i)
+        local x, y, nx, ny = brush.along(points, (i - 0.5) / count)
+        local long = length * (0.75 + 0.25 * math.sin(i * 2.1))
+        return leaf(x - ny * 6, y + nx * 6, x + nx * long * sign, y + ny * long * sign, 5, 0, IVORY)
+    end))
+end
+
+function monsters.shark()
+    local skin, belly, fin = "#5d7f9c", "#eef1ea", "#c8283c"
+    return {
+        inked(6, path("M-12-262C0-330 34-392 66-404C54-352 58-300 70-254Z", lit(skin)),
+            path("M54-316C50-350 56-384 66-404C60-372 62-340 70-310Z", lit(fin))),
+        mirrored(0, inked(6, path("M110-40C150-60 210-50 244 10L120 20Z", lit(darken(skin, 0.15))))),
+        inked(20, painted(path("M0-318C76-318 130-238 140-126C146-62 134-12 126 20H-126C-134-12-146-62-140-126"
+            .. "C-130-238-76-318 0-318Z", lit(skin)),
+            speckles("shark", 22, 0, -240, 90, "#ffffff30"),
+            path("M-146-150Q-70-190 0-192Q70-190 146-150V30H-146Z", { lit(belly), stroke = "#8aa2b0", width = 2 }),
+            mirrored(0, times(3, function(i) return path(("M%d %dq10 28 2 56"):format(96 + i * 12, -150 + i * 6),
+                pen("#2a3c52", 3)) end)),
+            path("M-40-292l60 40", pen("#f4e0d8", 5)), path("M-30-296l14 10M-6-280l14 10M14-266l14 10",
+                pen("#f4e0d8", 3)))),
+        inked(8, path("M-100-156Q0-126 100-156Q94-30 0-18Q-94-30-100-156Z", radial("#7a1424", "#2a0610 0.7"))),
+        fangs({ -100, -156, -50, -140, 0, -136, 50, -140, 100, -156 }, 13, 34, -1),
+        fangs({ -90, -64, -46, -30, 0, -20, 46, -30, 90, -64 }, 11, 28, 1),
+        mirrored(0, inked(2, ellipse(80, -214, 17, 13, "#10161e")), glare(80, -218, 12, "#ff4a3a"),
+            inked(2, leaf(44, -226, 120, -250, 8, -3, darken(skin, 0.45))), path("M6-262q6 4 10 0", pen(INK, 3))),
+    }
+end
+
+function monsters.anglerfish()
+    local skin, lure = "#7a5a4c", "#fff27a"
+    local stalk = { 0, -236, 24, -316, 88, -360, 150, -342, 170, -296 }
+    -- It lies low in the water, so its jaws are raised above the waterline.
+    return place({ y = -40 },
+        mirrored(0, inked(4, times(5, function(i) return leaf(146, -110 + i * 18, 222 + i * 6, -170 + i * 34, 16, 6,
+            lit("#4c6e74")) end))),
+        inked(22, painted(path("M0-250C112-250 176-160 176-64C176-20 166 30 160 60H-160C-166 30-176-20-176-64"
+            .. "C-176-160-112-250 0-250Z", lit(skin)),
+            speckles("angler", 40, 0, -170, 140, "#f0c8a040"), speckles("anglerDark", 24, 0, -190, 130, "#2a161260"),
+            mirrored(0, leaf(26, -222, 120, -204, 5, -10, "#3a2018a0")))),
+        inked(8, path("M-158-96Q0-54 158-96Q146 10 0 20Q-146 10-158-96Z", radial("#5a1a28", "#1c0810 0.7"))),
+        fangs({ -150, -94, -76, -72, 0, -66, 76, -72, 150, -94 }, 12, 44, -1),
+        inked(10, path("M-168-34Q0 40 168-34Q176 20 164 60H-164Q-176 20-168-34Z", lit(darken(skin, 0.1)))),
+        fangs({ -140, -30, -70, -2, 0, 4, 70, -2, 140, -30 }, 9, 58, 1),
+        fx({ glow = { alpha(lure, 0.6), 18, 0, 0, 1 } }, inked(2, limb(stalk, 7, 4, lit("#6a4a3c")))),
+        brush.halo(170, -290, 90, lure, 0.8), fx({ glow = { lure, 10, 0, 0, 2 } },
+            inked(2, circle(170, -290, 24, radial("#fff", lure .. " 0.5", "#e0a020")))),
+        mirrored(0, inked(2, circle(64, -168, 20, lit(skin))), glare(64, -170, 13, "#d8ff6a"),
+            inked(2, leaf(30, -182, 100, -204, 7, -3, darken(skin, 0.4)))))
+end
+
+function monsters.pufferfish()
+    local skin, belly, spots = "#f2c230", "#fbefc4", "#9a5a1c"
+    return {
+        mirrored(0, inked(4, path("M140-140C196-190 236-150 226-92C220-60 186-70 150-96Z", lit("#f08a2a")))),
+        inked(4, star(0, -150, 196, 150, 30, { lit(darken(skin, 0.2)) })),
+        inked(22, painted(circle(0, -150, 158, lit(skin)),
+            path("M-170-120Q0-60 170-120V20H-170Z", lit(belly)),
+            speckles("puffer", 26, 0, -250, 110, alpha(spots, 0.55)),
+            times(14, function(i)
+                local x, y = polar(0, -150, 70 + (i * 37) % 70, i * 53)
+                return leaf(x, y, x * 1.16, y - 22, 5, 0, alpha(darken(skin, 0.35), 0.8))
+            end))),
+        mirrored(0, inked(4, circle(62, -196, 40, radial { x = 0.35, y = 0.3, "#fff", "#e8e0d0" })),
+            circle(70, -192, 22, "#10161e"), circle(64, -200, 7, "#fff"),
+            inked(2, leaf(20, -226, 112, -262, 10, -4, "#6a3410"))),
+        inked(4, ellipse(0, -104, 26, 20, "#c84a3a")), ellipse(0, -102, 12, 9, "#5a1010"),
+        mirrored(0, path("M-24-124q-20-10-34 4", pen(INK, 2.5))),
+    }
+end
+
 return monsters

@@ -1,6 +1,7 @@
 -- The tomb screen: ruins on the sea bed.
 
 local brush = require "illustration.brush"
+local figures = require "cards.figures"
 local kit = require "kit"
 local monsters = require "illustration.monsters"
 local objects = require "illustration.objects"
@@ -132,12 +133,25 @@ porthole("tombAssets/hoard.png", 500, 284, "#168098", ruins(500, 284, "#168098")
     each({ { 130, 70, 16 }, { 372, 54, 20 }, { 330, 130, 12 }, { 170, 150, 10 } },
         function(spot) return kit.sparkle(spot[1], spot[2], spot[3]) end))
 
--- The guardian is only a shadow, whoever it is. The two names are written on the band at the foot.
-porthole("tombAssets/versus.png", 608, 286, "#1c6ca8",
-    within(polygon({ 340, 0, 608, 0, 608, 286, 268, 286 }, "#000"), water(608, 286, "#8a2c34")),
-    sized(146, 122, 0.72, officers.captain()),
-    fx({ tint = "#16060ee8", glow = { "#ff7040", 10, 0, 0, 1 } }, sized(462, 122, 0.72, monsters.deadCaptain())),
-    kit.title("?", 462, 128, 96, { kit.lettering("#ff7040") }),
-    fx({ glow = { "#ffc860", 6, 0, 0, 2 } }, line(340, 0, 268, 286, pen("#fff3c8", 4))),
-    kit.glow(308, 116, 90), kit.icon("swords", 308, 116, 112),
-    rect(0, 224, 608, 62, "#06121fe0"), rect(0, 223, 608, 2, C.brass))
+-- The player's captain faces a grave's guardian; the two names are written on the band at the foot. The client asks
+-- for the guardian by name, and shows the bare picture for one that it does not know.
+local function versus(key, guardian)
+    porthole(key, 608, 286, "#1c6ca8",
+        within(polygon({ 340, 0, 608, 0, 608, 286, 268, 286 }, "#000"), water(608, 286, "#8a2c34"),
+            kit.glow(462, 130, 150, "#ff704070"), guardian),
+        sized(146, 122, 0.72, officers.captain()),
+        fx({ glow = { "#ffc860", 6, 0, 0, 2 } }, line(340, 0, 268, 286, pen("#fff3c8", 4))),
+        kit.glow(308, 116, 90), kit.icon("swords", 308, 116, 112),
+        rect(0, 224, 608, 62, "#06121fe0"), rect(0, 223, 608, 2, C.brass))
+end
+
+versus("tombAssets/versus.png", kit.title("?", 462, 128, 96, { kit.lettering("#ff7040") }))
+
+local cards = {}
+each(rows("cards"), function(card) cards[card.id] = card end)
+each(rows("graves"), function(grave)
+    local leader = tonumber(tostring(grave.guards):match("%d+"))
+    local draw = assert(figures[leader], "guardian " .. leader .. " has no figure")
+    versus("tombAssets/versus/" .. cards[leader].name .. ".png",
+        fx({ glow = { "#ff7040", 8, 0, 0, 1 } }, sized(462, 226, 0.56, draw())))
+end)

@@ -1,11 +1,16 @@
 #include "components/cards/CardPic.h"
 #include "model/cards/CardHelper.h"
 #include "net/GashaponMessages.h"
+#include "platform/content/Package.h"
+#include "platform/io/WholeFile.h"
 #include "sandbox/cards.h"
 #include "shell/AppLoader.h"
 #include "shell/ViewManager.h"
 #include "tests/scenario/Mall.h"
+#include "tests/support/BuildFolders.h"
 #include "view/reveal/GiveCardAni3.h"
+
+#include <QImage>
 
 namespace brisko::test {
 namespace {
@@ -222,6 +227,31 @@ TEST_F(Gashapon, TheRaidRevealOpensABoxForEveryCard) {
     overlay->setCardInfoList({});
     EXPECT_TRUE(gameIsShown());
     EXPECT_EQ(closings, 2);
+}
+
+/// The mean colour of the shell a little above and right of the middle of an egg drawn at that centre and scale.
+QColor shellOf(const QImage& picture, QPointF centre, double scale) {
+    const QPoint spot = (centre + QPointF(40, -50) * scale).toPoint();
+    int red = 0, green = 0, blue = 0, count = 0;
+    for (int y = -4; y <= 4; ++y)
+        for (int x = -4; x <= 4; ++x, ++count) {
+            const QColor colour = picture.pixelColor(spot + QPoint(x, y));
+            red += colour.red(), green += colour.green(), blue += colour.blue();
+        }
+    return QColor(red / count, green / count, blue / count);
+}
+
+TEST_F(Gashapon, EveryMachineShowsTheEggThatTheClipCracks) {
+    const auto clip = Package::open(readWholeFile(bundleFolder() + "/resource/public/battlt/anim/zadan.clip").value());
+    const QColor cracked = shellOf(QImage::fromData(clip->read("egg.png").value()), {140, 170}, 1.2);
+    asPlayer([&](sandbox::Call& call) {
+        for (const sandbox::Row& machine : call.table("machines")) {
+            const QString path = QString("/resource/cartoon/gashapon/big/%1.jpg").arg(machine.number("id"));
+            const QColor shown = shellOf(QImage(bundleFolder() + path), {260, 200}, 0.94);
+            for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue})
+                EXPECT_NEAR((shown.*channel)(), (cracked.*channel)(), 24) << path.toStdString();
+        }
+    });
 }
 
 } // namespace

@@ -50,6 +50,12 @@ TEST_F(Calendar, TodaysPrizeIsClaimedOnceAndStamped) {
     asPlayer([](sandbox::Call& call) { EXPECT_EQ(itemCount(call, RUM), 5 + 3); });
 }
 
+TEST_F(Calendar, EveryDayOfALongMonthHasAPrize) {
+    openOnThe15th();
+    for (int day = 1; day <= 31; ++day)
+        EXPECT_NE(pictureOf(day, "rewardIcon"), QString(MonthConfig::background)) << "day " << day;
+}
+
 TEST_F(Calendar, ANewMonthLeavesNothingOfTheOldOneInItsCells) {
     openOnThe15th();
     ASSERT_FALSE(find(cell(7)).filters().empty());

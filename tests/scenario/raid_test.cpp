@@ -136,6 +136,18 @@ TEST_F(Raids, AFriendsBossIsWornDownAndItsRewardsLeadBackToTheList) {
     EXPECT_TRUE(shows("raidbosspanel")) << "the cards are shown once, and an empty reveal goes on";
 }
 
+TEST_F(Raids, TheFirstBossesOfTheQuestsRaidsTombsAndTowerAreFourMonsters) {
+    openList();
+    QStringList firsts{textOf("RaidBossItemRender#0 > boss").section(' ', 0, 0)};
+    asPlayer([&](Call& call) {
+        const auto nameOf = [&](int card) { return call.table("cards").row(card).text("name"); };
+        firsts << nameOf(call.table("cities").row(1).number("boss"))
+               << nameOf(call.table("graves").row(1).numbers("guards").at(0))
+               << nameOf(call.table("towers").row(1).number("boss"));
+    });
+    EXPECT_EQ(firsts.removeDuplicates(), 0) << firsts.join(' ').toStdString();
+}
+
 TEST_F(Raids, AnOwnBossAwakensAfterItsRewards) {
     killOwnBoss();
     takeCards(2);
@@ -146,7 +158,7 @@ TEST_F(Raids, AnOwnBossAwakensAfterItsRewards) {
     wait(800);
     shot("raid-risen");
     EXPECT_THAT(frame().toStdString(), HasSubstr("未标题-1"));
-    EXPECT_EQ(textOf("bossname"), "铁钳巨蟹") << "only the picture comes with the awakening";
+    EXPECT_EQ(textOf("bossname"), "血鳍鲨王") << "only the picture comes with the awakening";
 
     waitFor("juexing > word4");
     wait(200);
@@ -181,7 +193,7 @@ TEST_F(Raids, TheAttackersPageCallsFriendsAndReturnsWhereItCameFrom) {
     tap("reportbt");
     shot("raid-attackers");
     EXPECT_TRUE(shows("Bulletin"));
-    EXPECT_EQ(textOf("bosstitle"), "铁钳巨蟹 Lv.3");
+    EXPECT_EQ(textOf("bosstitle"), "血鳍鲨王 Lv.3");
     EXPECT_EQ(count("RaidInviteRander"), 2);
     EXPECT_EQ(count("invitebt"), 1);
 

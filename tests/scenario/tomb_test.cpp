@@ -1,4 +1,5 @@
 #include "components/effects/Reel.h"
+#include "framework/load/ResourceArtLibrary.h"
 #include "framework/ui/controls/CheckBox.h"
 #include "model/ids/ViewType.h"
 #include "model/records/AdventureRecords.h"
@@ -78,7 +79,7 @@ TEST_F(Tombs, AGraveIsExploredToItsHoard) {
     EXPECT_THAT(sent(CG_POWER_ENEMY_FROM_EXPLORE), ElementsAre(std::tuple(ViewType::ROB_TOMB)));
     tap("backbt");
     shot("tomb-continue");
-    EXPECT_TRUE(textOf("continueTXT").startsWith("上次在沉船湾的探索"));
+    EXPECT_TRUE(textOf("continueTXT").startsWith("上次在沉金海沟的探索"));
     tap("continueBT");
     EXPECT_EQ(sent(CG_EXPLORE_ENTER).back(), std::tuple(1, 1));
 
@@ -90,7 +91,7 @@ TEST_F(Tombs, AGraveIsExploredToItsHoard) {
     tap("explore");
     finishBattle();
     shot("tomb-success");
-    EXPECT_EQ(textOf("tombname") + ' ' + textOf("playergold"), "沉船湾 5000");
+    EXPECT_EQ(textOf("tombname") + ' ' + textOf("playergold"), "沉金海沟 5000");
     tap("collect");
     EXPECT_EQ(sent(CG_EXPLORE_DO), std::vector(5, std::tuple(1)));
     EXPECT_EQ(textOf("freetimesTXT"), "1/2");
@@ -156,6 +157,31 @@ TEST_F(Tombs, AnOpeningIsFreeThenPaidThenRefused) {
     shot("tomb-closed");
     EXPECT_TRUE(textOf("forbittxt").startsWith("每天2点至6点"));
     EXPECT_FALSE(shows("tomblistpanel"));
+}
+
+TEST_F(Tombs, EveryGuardianFacesThePlayerInItsOwnPicture) {
+    asPlayer([](Call& call) { call.role().level = 99; });
+    openList();
+    QStringList guardians;
+    for (int row = 0; row < count("TombItemRender"); ++row) {
+        tap(QString("TombItemRender#%1").arg(row));
+        if (shows("payok"))
+            tap("payok");
+        const QString guardian = textOf("boss");
+        shot("tomb-team-" + guardian);
+        guardians << guardian;
+        EXPECT_EQ(sourceOf("versus"), "Art('tombAssets/versus/" + guardian + ".png')");
+        EXPECT_TRUE(ResourceArtLibrary::hasResource(sourceOf("versus")));
+        asPlayer([&](Call& call) {
+            const int leader = call.table("graves").row(row + 1).numbers("guards").at(0);
+            EXPECT_EQ(guardian, call.table("cards").row(leader).text("name"));
+        });
+        tap("teammake > close");
+        tap("探险");
+        tap("restart");
+    }
+    EXPECT_EQ(guardians.size(), 5);
+    EXPECT_EQ(guardians.removeDuplicates(), 0);
 }
 
 TEST_F(Tombs, AnUnfinishedGraveCanBeDropped) {

@@ -1,5 +1,7 @@
 #include "view/tomb/TombTeamMake.h"
 
+#include "framework/load/ResourceArtLibrary.h"
+#include "framework/ui/controls/BitmapImage.h"
 #include "framework/ui/controls/TextArea.h"
 #include "model/ApplicationCMD.h"
 #include "model/locale/LocaleManager.h"
@@ -10,6 +12,17 @@
 #include "view/tomb/TombWidgets.h"
 
 namespace brisko {
+namespace {
+
+constexpr auto UNKNOWN_GUARDIAN = "Art('tombAssets/versus.png')";
+
+/// The server names the guardian only, so its picture goes by that name.
+QString versusOf(const QString& guardian) {
+    const QString key = QStringLiteral("Art('tombAssets/versus/%1.png')").arg(guardian);
+    return ResourceArtLibrary::hasResource(key) ? key : UNKNOWN_GUARDIAN;
+}
+
+} // namespace
 
 void TombTeamMake::createChildren() {
     const auto pickHelpers = [this] { friendpenel->show(); };
@@ -17,7 +30,7 @@ void TombTeamMake::createChildren() {
     const auto goHome = [] { ViewManager::getInstance().setCurrentView(ViewType::MAIN); };
 
     add(Theme::titleBar(tr("TombLayer.team")));
-    add(Theme::picture("Art('tombAssets/versus.png')"), {.frame = {16, 204}});
+    versus = add(Theme::picture(UNKNOWN_GUARDIAN), {.name = "versus", .frame = {16, 204}});
     player = add(Theme::label({}, Theme::heading.centered()), {.name = "player", .frame = {36, 438, 250}});
     boss = add(Theme::label({}, Theme::heading.centered()), {.name = "boss", .frame = {354, 438, 250}});
     playerget = addTile(*this, "playerget", {16, 500, 298}, Theme::Icon::Gold, tr("TombLayer.ownShare"));
@@ -59,6 +72,7 @@ void TombTeamMake::draw(const Shared<ExploreTeamInfoData>& team) {
     friendContent->setText(team->friendInfo);
     player->setText(team->attackName);
     boss->setText(team->defendName);
+    versus->setSource(versusOf(team->defendName));
 }
 
 } // namespace brisko

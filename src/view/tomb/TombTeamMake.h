@@ -7,6 +7,7 @@
 
 namespace brisko {
 
+class BitmapImage;
 class Button;
 class Label;
 class TextArea;
@@ -25,6 +26,7 @@ private:
     void createChildren() override;
     void draw(const Shared<ExploreTeamInfoData>& team);
 
+    BitmapImage* versus = nullptr;
     Label* player = nullptr;
     Label* boss = nullptr;
     Label* playerget = nullptr;

@@ -65,9 +65,11 @@ TEST_F(Treasures, APlunderedPieceCompletesATreasureThatBecomesACard) {
     EXPECT_THAT(sent(CG_TREASURE_RAID), ElementsAre(FieldsAre(HOLDER, MISSING_PIECE)));
     tap("btnOK");
     tap("plunderPanel > btnClose2");
+    shot("treasure-piece-won");
+    EXPECT_EQ(textOf("pieceNum"), "持有碎片：1");
     tap("bt_Close");
     shot("treasure-ready");
-    EXPECT_THAT(sent(CG_QUERY_TREASURE_INFO), ElementsAre(FieldsAre(0), FieldsAre(1), FieldsAre(1)));
+    EXPECT_THAT(sent(CG_QUERY_TREASURE_INFO), ElementsAre(FieldsAre(0), FieldsAre(1), FieldsAre(1), FieldsAre(1)));
     EXPECT_EQ(textOf("enNum#2"), "1");
 
     tap("btnCompound");

@@ -1,4 +1,5 @@
 #include "framework/ui/containers/DataGroup.h"
+#include "framework/ui/controls/Button.h"
 #include "model/records/AdventureRecords.h"
 #include "model/records/SocialRecords.h"
 #include "net/CardMessages.h"
@@ -134,6 +135,7 @@ TEST_F(Treasures, TheStripScrollsKeepsItsMarkAndStartsAfreshAtEachVisit) {
     EXPECT_EQ(lastAsked(), 3);
     fromServer([](Call& call) { call.send(GC_TREASURE_NAME_LIST, {"甲", "<b>乙</b>", "丙", "丁", "戊"}); });
     EXPECT_TRUE(shows("<b>乙</b>"));
+    EXPECT_EQ(find<Button>("names > ButtonItemRender#1").toolTip().entries(), QStringList{"&lt;b&gt;乙&lt;/b&gt;"});
     EXPECT_EQ(marked(), 3);
 
     goHome();

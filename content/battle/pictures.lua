@@ -107,7 +107,7 @@ battleArt("大血条.png", 580, 32, gauge(580, 32, "#e0281c"))
 battleArt("被击.png", 145, 145, trim.blast(72.5, 72.5, 70))
 battleArt("BOSS被击.png", 200, 200, trim.blast(100, 100, 98))
 
-battleArt("captionBar.png", 640, 64, rect(0, 0, 640, 64, linear("#123454", "#061426")), rect(0, 0, 640, 4, P.brass))
+battleArt("captionBar.png", 640, 40, rect(0, 0, 640, 40, linear("#123454", "#061426")), rect(0, 0, 640, 4, P.brass))
 
 -- The results.
 

@@ -1,9 +1,13 @@
+#include "components/Theme.h"
 #include "framework/mvc/EventBus.h"
 #include "framework/ui/controls/BitmapImage.h"
 #include "model/ApplicationCMD.h"
 #include "net/ArenaMessages.h"
 #include "net/BattleMessages.h"
+#include "net/BattleReportKeys.h"
 #include "net/TreasureMessages.h"
+#include "platform/display/Sprite.h"
+#include "platform/io/Json.h"
 #include "sandbox/battle.h"
 #include "shell/GameSceneManager.h"
 #include "tests/scenario/Battles.h"
@@ -39,6 +43,33 @@ protected:
     /// Returns at the very moment of the start, for tests of timing.
     void start(const sandbox::Battle& battle, const std::vector<int>& enemy = PIRATES) {
         BattleScene::start(report(battle, enemy));
+    }
+    /// A boss battle of one round, in which the boss answers at once and costs each of nine units five digits.
+    QString bossAnswersFiveDigits(int type) {
+        namespace key = BattleReportKeys;
+        QJsonArray whole = Json::parse(report({.type = type}, {9005})).toArray();
+        QJsonArray header = whole[0].toArray();
+        QJsonArray own = header[1].toArray();
+        const QJsonObject leader = own[0].toArray()[0].toObject();
+        QJsonArray units;
+        QJsonArray targets;
+        for (int slot = 0; slot < 9; ++slot) {
+            QJsonObject unit = leader;
+            unit[key::unit::slot.toString()] = slot;
+            unit[key::unit::photo.toString()] = PIRATES[slot % PIRATES.size()];
+            unit[key::unit::hp.toString()] = 99'999;
+            units.append(unit);
+            targets.append(QJsonObject{{key::entry::side.toString(), key::entry::OWN_SIDE},
+                                       {key::entry::slot.toString(), slot},
+                                       {key::entry::direction.toString(), key::entry::LOSS},
+                                       {key::entry::amount.toString(), 88'888 - 1'111 * slot}});
+        }
+        own[0] = units;
+        header[1] = own;
+        whole[0] = header;
+        const QJsonObject boss{{key::entry::side.toString(), 1}, {key::entry::slot.toString(), 0}};
+        whole[2] = QJsonArray{QJsonArray{QJsonArray{QJsonArray{boss}, targets}}};
+        return Json::write(whole);
     }
     void receive(const QString& text) {
         fromServer([&](Call& call) { call.send(GC_PLAY_BATTLE_REPORT, text, 7); });
@@ -164,6 +195,50 @@ TEST_F(Battle, ABossIsFoughtRoundByRoundAndDropsACard) {
     shot("battle-card");
     EXPECT_TRUE(textOf("cardPic").contains("镇海重炮"));
     EXPECT_FALSE(shows("treasureDetail"));
+}
+
+TEST_F(Battle, FiveDigitFiguresOfTheHeadsKeepClearOfEachOtherAndOfTheHeadsInFront) {
+    enterWorld();
+    for (const auto& [type, count] : {std::pair{BattleType::BOSS_SINGLE, 9}, {BattleType::BOSS_MULTI, 5}}) {
+        BattleScene::start(bossAnswersFiveDigits(type));
+        tapSplash();
+        waitFor("selfHead1 > groupHPNum > Bitmap");
+        std::vector<const DisplayObject*> heads;
+        for (int slot = 1; slot <= count; ++slot)
+            heads.push_back(&find(QString("selfHead%1").arg(slot)));
+        // The figures grow as they rise, and are largest in the last frame before they go.
+        std::vector<QRectF> figures;
+        for (bool rising = true; rising; wait(10)) {
+            std::vector<QRectF> now;
+            for (const DisplayObject* head : heads) {
+                const auto& group = find<Sprite>(head->name() + " > groupHPNum");
+                if (group.numChildren() > 0)
+                    now.push_back(group.getChildAt(0)->getBounds(nullptr));
+            }
+            rising = now.size() == heads.size();
+            if (rising) {
+                figures = now;
+                shot(QString("battle-five-digits-%1").arg(count));
+            }
+        }
+        ASSERT_EQ(figures.size(), heads.size()) << type;
+        const auto inFront = [](const DisplayObject* one, const DisplayObject* other) {
+            return one->parent()->getChildIndex(one) > one->parent()->getChildIndex(other);
+        };
+        for (std::size_t one = 0; one < heads.size(); ++one) {
+            EXPECT_GE(figures[one].left(), 0) << type << " head " << one + 1;
+            EXPECT_LE(figures[one].right(), Theme::screen.width) << type << " head " << one + 1;
+            for (std::size_t other = 0; other < heads.size(); ++other) {
+                const QRectF frame = find(heads[other]->name() + " > bg1").getBounds(nullptr);
+                EXPECT_FALSE(other != one && figures[one].intersects(figures[other]))
+                    << type << " figures " << one + 1 << ", " << other + 1;
+                EXPECT_FALSE(inFront(heads[other], heads[one]) && figures[one].intersects(frame))
+                    << type << " figure " << one + 1 << " under head " << other + 1;
+            }
+        }
+        waitFor("GameworldScene");
+        tap("btnOK");
+    }
 }
 
 TEST_F(Battle, ASkipEndsTheRoundsAndDoesNotCarryOver) {

@@ -1,4 +1,5 @@
 #include "framework/ui/containers/DataGroup.h"
+#include "framework/ui/controls/Button.h"
 #include "model/records/AdventureRecords.h"
 #include "model/records/SocialRecords.h"
 #include "net/CardMessages.h"
@@ -65,9 +66,11 @@ TEST_F(Treasures, APlunderedPieceCompletesATreasureThatBecomesACard) {
     EXPECT_THAT(sent(CG_TREASURE_RAID), ElementsAre(FieldsAre(HOLDER, MISSING_PIECE)));
     tap("btnOK");
     tap("plunderPanel > btnClose2");
+    shot("treasure-piece-won");
+    EXPECT_EQ(textOf("pieceNum"), "持有碎片：1");
     tap("bt_Close");
     shot("treasure-ready");
-    EXPECT_THAT(sent(CG_QUERY_TREASURE_INFO), ElementsAre(FieldsAre(0), FieldsAre(1), FieldsAre(1)));
+    EXPECT_THAT(sent(CG_QUERY_TREASURE_INFO), ElementsAre(FieldsAre(0), FieldsAre(1), FieldsAre(1), FieldsAre(1)));
     EXPECT_EQ(textOf("enNum#2"), "1");
 
     tap("btnCompound");
@@ -132,6 +135,7 @@ TEST_F(Treasures, TheStripScrollsKeepsItsMarkAndStartsAfreshAtEachVisit) {
     EXPECT_EQ(lastAsked(), 3);
     fromServer([](Call& call) { call.send(GC_TREASURE_NAME_LIST, {"甲", "<b>乙</b>", "丙", "丁", "戊"}); });
     EXPECT_TRUE(shows("<b>乙</b>"));
+    EXPECT_EQ(find<Button>("names > ButtonItemRender#1").toolTip().entries(), QStringList{"&lt;b&gt;乙&lt;/b&gt;"});
     EXPECT_EQ(marked(), 3);
 
     goHome();

@@ -9,14 +9,28 @@
 #include "view/battle/PlayerInfo.h"
 #include "view/battle/YuDi.h"
 
+#include <algorithm>
+#include <numeric>
+#include <span>
+
 namespace brisko {
 namespace {
 
 constexpr Milliseconds START_WAIT = 1000;
 constexpr QPoint STRIKE_POINT{275, 520};
-// From the centre of one head to the next in a row.
-constexpr double NINE_HEADS_PITCH = 122;
-constexpr double FIVE_HEADS_PITCH = 150;
+// A boss answers all the heads at once, and a figure of five digits rises from each, 173 px wide and 52 high at its
+// largest. The figures of heads closer than that side by side must stand apart in height, and none may leave the
+// screen: so the nine heads stand in five columns, every other one lower, and the caption lies low to leave them room.
+// A head's frame is 108 px wide and 124 high.
+constexpr double CAPTION_Y = 920;
+constexpr double NINE_HEADS_PITCH = 112;
+constexpr double NINE_HEADS_STEP = 56;
+constexpr double NINE_HEADS_TOP = 625;
+constexpr double NINE_HEADS_ROWS = 124;
+constexpr int FRONT_COLUMNS[]{0, 1, 3, 4};
+constexpr int BACK_COLUMNS[]{0, 1, 2, 3, 4};
+// Five heads have room for their figures side by side.
+constexpr double FIVE_HEADS_PITCH = 184;
 
 } // namespace
 
@@ -30,7 +44,7 @@ void BossBattle::createChildren() {
     groupHP->add(Theme::pictogram("skull"), {.frame = {6, 0, 52, 52}});
     txtBossName =
         display->add(Theme::label({}, Theme::heading.sized(30)), {.name = "txtBossName", .frame = {80, 14, 400}});
-    selfInfo = display->add<PlayerInfo>({.name = "selfInfo", .frame = {0, 896}});
+    selfInfo = display->add<PlayerInfo>({.name = "selfInfo", .frame = {0, CAPTION_Y}});
     createHeads();
     yudi = add<YuDi>({.name = "yudi"});
     button =
@@ -43,11 +57,16 @@ void BossBattle::createChildren() {
     bossBar->setOffsetY(4);
 }
 
-void BossBattle::addHeadRow(int count, double y, double pitch) {
-    for (int i = 0; i < count; ++i) {
-        HeadEx* head = selfHeads.emplace_back(display->add<HeadEx>());
-        head->setName(QString("selfHead%1").arg(selfHeads.size()));
-        head->move((width() - head->width() + (2 * i + 1 - count) * pitch) / 2, y);
+void BossBattle::addHeads(const std::vector<QPointF>& places) {
+    // A figure grows as it rises over the heads above its own, so a lower head lies in front of a higher one.
+    std::vector<std::size_t> frontToBack(places.size());
+    std::iota(frontToBack.begin(), frontToBack.end(), 0);
+    std::ranges::stable_sort(frontToBack, {}, [&](std::size_t slot) { return places[slot].y(); });
+    selfHeads.resize(places.size());
+    for (const std::size_t slot : frontToBack) {
+        HeadEx* head = selfHeads[slot] = display->add<HeadEx>();
+        head->setName(QString("selfHead%1").arg(slot + 1));
+        head->move(places[slot].x() - head->width() / 2, places[slot].y());
     }
 }
 
@@ -109,8 +128,14 @@ void BossBattle::clear() {
 }
 
 void BossSingleBattle::createHeads() {
-    addHeadRow(4, FRONT_ROW_Y, NINE_HEADS_PITCH);
-    addHeadRow(5, BACK_ROW_Y, NINE_HEADS_PITCH);
+    std::vector<QPointF> places;
+    const auto addRow = [&](std::span<const int> columns, double top) {
+        for (const int column : columns)
+            places.emplace_back(width() / 2 + (column - 2) * NINE_HEADS_PITCH, top + (column % 2) * NINE_HEADS_STEP);
+    };
+    addRow(FRONT_COLUMNS, NINE_HEADS_TOP);
+    addRow(BACK_COLUMNS, NINE_HEADS_TOP + NINE_HEADS_ROWS);
+    addHeads(places);
 }
 
 void BossSingleBattle::registerHeads(const Callback<>& onEnd) {
@@ -123,10 +148,14 @@ void BossSingleBattle::playRounds(const std::optional<BattleRounds>& rounds) {
 
 void BossMultiBattle::createHeads() {
     constexpr Theme::TextStyle caption = Theme::heading.colored(Theme::brass);
-    display->add(Theme::label(tr("battle.frontRow"), caption), {.name = "txtFront", .frame = {30, FRONT_ROW_Y + 28}});
-    display->add(Theme::label(tr("battle.backRow"), caption), {.name = "txtBack", .frame = {30, BACK_ROW_Y + 28}});
-    addHeadRow(2, FRONT_ROW_Y, FIVE_HEADS_PITCH);
-    addHeadRow(3, BACK_ROW_Y, FIVE_HEADS_PITCH);
+    display->add(Theme::label(tr("battle.frontRow"), caption), {.name = "txtFront", .frame = {18, FRONT_ROW_Y + 28}});
+    display->add(Theme::label(tr("battle.backRow"), caption), {.name = "txtBack", .frame = {18, BACK_ROW_Y + 28}});
+    std::vector<QPointF> places;
+    for (const auto& [count, y] : {std::pair{2, FRONT_ROW_Y}, {3, BACK_ROW_Y}}) {
+        for (int i = 0; i < count; ++i)
+            places.emplace_back((width() + (2 * i + 1 - count) * FIVE_HEADS_PITCH) / 2, y);
+    }
+    addHeads(places);
 }
 
 void BossMultiBattle::registerHeads(const Callback<>& onEnd) {

@@ -20,6 +20,7 @@ public:
     void clear();
 
 protected:
+    /// Of the five heads.
     static constexpr double FRONT_ROW_Y = 630;
     static constexpr double BACK_ROW_Y = 764;
 
@@ -28,8 +29,8 @@ protected:
     virtual void registerHeads(const Callback<>& onEnd) = 0;
     virtual void playRounds(const std::optional<BattleRounds>& rounds) = 0;
 
-    /// Adds a centred row of heads for the next slots.
-    void addHeadRow(int count, double y, double pitch);
+    /// Adds the player's heads, by slot: where the middle of each one's top edge stands.
+    void addHeads(const std::vector<QPointF>& places);
 
     Group* display = nullptr;
     HeadEx* bossHead = nullptr;

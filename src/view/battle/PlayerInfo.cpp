@@ -6,11 +6,11 @@
 namespace brisko {
 
 void PlayerInfo::createChildren() {
-    setActualSize(640, 64);
+    setActualSize(640, 40);
     add(BattleArt::picture("captionBar.png"));
-    txtCamp = add(Theme::label({}, Theme::heading.sized(22)), {.name = "txtCamp", .frame = {12, 16, 270}});
-    txtAttack = add(Theme::label({}, Theme::figure), {.name = "txtAttack", .frame = {286, 16, 174}});
-    txtDefence = add(Theme::label({}, Theme::figure), {.name = "txtDefence", .frame = {462, 16, 174}});
+    txtCamp = add(Theme::label({}, Theme::heading.sized(22)), {.name = "txtCamp", .frame = {12, 8, 270}});
+    txtAttack = add(Theme::label({}, Theme::figure), {.name = "txtAttack", .frame = {286, 8, 174}});
+    txtDefence = add(Theme::label({}, Theme::figure), {.name = "txtDefence", .frame = {462, 8, 174}});
 }
 
 void PlayerInfo::refresh(bool isSelf, const QString& name, int attack, int defence) {

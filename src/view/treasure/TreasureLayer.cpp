@@ -102,6 +102,10 @@ void TreasureLayer::refresh() {
     selectTreasure(currentTreasureIndex_);
 }
 
+void TreasureLayer::recount() {
+    selectTreasure(currentTreasureIndex_);
+}
+
 void TreasureLayer::showMask(bool show) {
     maskImage->showMask(show);
 }
@@ -126,6 +130,7 @@ void TreasureLayer::showTreasure(const Shared<TreasureTemplateClientInfo>& treas
     if (pieces.size() > MAX_PIECES)
         pieces.resize(MAX_PIECES);
     pieceItemList_->setSource(pieces);
+    treasureInfo->showHeld(treasure->pieceClientInfo);
     treasureName->setText(treasure->name);
 
     inCompound_ = treasure->compoundNeedTime > 0;

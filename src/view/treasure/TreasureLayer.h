@@ -30,6 +30,8 @@ public:
     void clear();
     /// Closes the panels, and asks for the selected treasure again.
     void refresh();
+    /// Asks for the selected treasure again and leaves the panels as they are, so that their counts can follow.
+    void recount();
     void showMask(bool show);
 
     BusInterests listResponderinterests() const override;

@@ -11,6 +11,8 @@
 #include "view/treasure/PlunderPanel.h"
 #include "view/treasure/TreasureLayer.h"
 
+#include <algorithm>
+
 namespace brisko {
 
 void TreaureInfoPanel::createChildren() {
@@ -25,13 +27,35 @@ void TreaureInfoPanel::createChildren() {
             {.name = "btnBattle2", .frame = {54, 702}});
     bg->add(Theme::button(tr("Treasure.close"), onClose), {.name = "btnClose2", .frame = {286, 702}});
     plunderPanel = add<PlunderPanel>({.name = "plunderPanel", .visible = false});
+    plunderPanel->addEventListener(Component::HIDE, this, &TreaureInfoPanel::onPlunderClosed);
     mediator_.initialized(this);
 }
 
 void TreaureInfoPanel::setData(const Shared<PieceClientInfoData>& piece) {
     Piecedata_ = piece;
-    pieceNum->setText(tr("Treasure.pieceNum", piece->pieceCount));
+    showCount();
     ItemCGMessage::CG_ITEM_DETAIL(piece->pieceId);
+}
+
+void TreaureInfoPanel::showHeld(const List<PieceClientInfoData>& pieces) {
+    if (!Piecedata_)
+        return;
+    const auto newer =
+        std::ranges::find_if(pieces, [](const auto& piece) { return piece->pieceId == Piecedata_->pieceId; });
+    if (newer == pieces.end())
+        return;
+    Piecedata_ = *newer;
+    showCount();
+}
+
+void TreaureInfoPanel::showCount() {
+    pieceNum->setText(tr("Treasure.pieceNum", Piecedata_->pieceCount));
+}
+
+void TreaureInfoPanel::onPlunderClosed() {
+    // The pop-up is uncovered again, and a plunder may have won the piece.
+    if (visible())
+        ViewManager::getInstance().getView<TreasureLayer>(ViewType::TREASURE, true)->recount();
 }
 
 void TreaureInfoPanel::clear() {

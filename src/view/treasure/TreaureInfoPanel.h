@@ -16,6 +16,8 @@ class TreaureInfoPanel : public BaseView, public IResponder {
 public:
     /// Shows the count at once, and asks the server for the name and the picture.
     void setData(const Shared<PieceClientInfoData>& piece);
+    /// Takes the count of the piece on show from a newer list of the treasure's pieces.
+    void showHeld(const List<PieceClientInfoData>& pieces);
     void clear();
 
     BusInterests listResponderinterests() const override;
@@ -23,6 +25,8 @@ public:
 
 private:
     void createChildren() override;
+    void showCount();
+    void onPlunderClosed();
     void showDetail(const QString& name, const QString& description, const QString& picture);
     void plunder();
     void close();

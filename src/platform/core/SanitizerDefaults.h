@@ -1,7 +1,7 @@
 #pragma once
 
 // How the sanitizers of the checking build behave in a program that runs headless: include this once, in the file
-// that holds its main. Elsewhere the sanitizers never call these.
+// that holds its main. Without the sanitizers nothing calls these.
 
 // Fontconfig, GLib and D-Bus, with Qt's bindings to it, keep what they load until the process ends.
 extern "C" const char* __lsan_default_suppressions() {

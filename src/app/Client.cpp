@@ -13,6 +13,7 @@
 #include "net/MessageType.h"
 #include "platform/device/Descriptor.h"
 #include "platform/display/Stage.h"
+#include "platform/io/Store.h"
 #include "services/notification/APNS_IOS.h"
 #include "services/sound/SoundManager.h"
 #include "services/store/IOSAppPurchaseManager.h"
@@ -42,6 +43,7 @@ void connectLayers() {
 } // namespace
 
 void startClient() {
+    Store::removeUnfinishedWrites();
     const Descriptor& descriptor = Descriptor::current();
     Stage::getInstance().setStageSize({descriptor.screenWidth, descriptor.screenHeight});
     connectLayers();

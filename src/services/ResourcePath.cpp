@@ -2,6 +2,7 @@
 
 #include "framework/load/ResourceMode.h"
 #include "framework/load/ResourcePathMap.h"
+#include "framework/log/Logger.h"
 #include "framework/utils/MD5.h"
 #include "model/config/GameConfig.h"
 #include "services/cache/FileManager.h"
@@ -33,12 +34,35 @@ QString preferCachedCopy(const QString& path, QString address) {
     return address;
 }
 
-QString inArtSet(const QString& path) {
-    return ResourcePath::parsePath(ResourcePath::getVersionPath() + path);
+/// The names of pictures, sounds, libraries and clips come from the server, and one that climbs out of its folder or
+/// starts at the root is refused.
+bool leavesItsFolder(const QString& name) {
+    return name.startsWith('/') || name.split('/').contains(u"..");
 }
 
-QString inSharedFolder(const QString& path) {
-    return ResourcePath::parseUpdatePath(ResourcePath::getLocalPath() + path);
+bool refused(const QString& name) {
+    if (!leavesItsFolder(name))
+        return false;
+    Logger::getLogger("ResourcePath").error("A name that leads out of its folder is refused", name);
+    return true;
+}
+
+/// A picture's path, from the folder, the name and the extension.
+QString picture(const QString& folder, const QString& name, const QString& extension) {
+    return refused(name) ? ResourcePath::refusedAddress : ResourcePath::parsePath(folder + name + extension);
+}
+
+QString inArtSet(const QString& folder, const QString& name, const QString& extension = {}) {
+    return picture(ResourcePath::getVersionPath() + folder, name, extension);
+}
+
+/// The path of a sound, a library or a clip.
+QString file(const QString& folder, const QString& name, const QString& extension = {}) {
+    return refused(name) ? ResourcePath::refusedAddress : ResourcePath::parseUpdatePath(folder + name + extension);
+}
+
+QString inSharedFolder(const QString& folder, const QString& name, const QString& extension = {}) {
+    return file(ResourcePath::getLocalPath() + folder, name, extension);
 }
 
 QString artKey(const QString& path) {
@@ -69,86 +93,91 @@ QString ResourcePath::parseUpdatePath(const QString& path, bool unversioned) {
 }
 
 QString ResourcePath::getCommonBg(const ResourceId& name) {
-    return inArtSet("common/" + name + ".jpg");
+    return inArtSet("common/", name, ".jpg");
 }
 
 QString ResourcePath::getGuideMoviePath(const ResourceId& file) {
-    return inArtSet("common/" + file);
+    return inArtSet("common/", file);
 }
 
 QString ResourcePath::getClimbIcon(const ResourceId& id) {
-    return inArtSet("climb/icon/" + id + ".png");
+    return inArtSet("climb/icon/", id, ".png");
 }
 
 QString ResourcePath::getClimbBg(const ResourceId& id) {
-    return inArtSet("climb/bg/" + id + ".jpg");
+    return inArtSet("climb/bg/", id, ".jpg");
 }
 
 QString ResourcePath::getSoldierIcon(const ResourceId& id) {
-    return inArtSet("climb/soldier/" + id + ".png");
+    return inArtSet("climb/soldier/", id, ".png");
 }
 
 QString ResourcePath::getRankType(const ResourceId& name) {
-    return inArtSet("rank/" + name + ".png");
+    return inArtSet("rank/", name, ".png");
 }
 
 QString ResourcePath::getBigLoginCard(const ResourceId& id) {
-    return parsePath(cardLoginPath() + id + ".png");
+    return picture(cardLoginPath(), id, ".png");
 }
 
 QString ResourcePath::getBigCard(const ResourceId& id) {
-    return parsePath(cardPath() + "big/" + id + ".jpg");
+    return picture(cardPath() + "big/", id, ".jpg");
 }
 
 QString ResourcePath::getSmallCard(const ResourceId& id) {
-    return parsePath(cardPath() + "small/" + id + ".png");
+    return picture(cardPath() + "small/", id, ".png");
 }
 
 QString ResourcePath::getBigTreasure(const ResourceId& id) {
-    return parsePath(treasurePath() + "big/" + id + ".jpg");
+    return picture(treasurePath() + "big/", id, ".jpg");
 }
 
 QString ResourcePath::getSmallTreasure(const ResourceId& id) {
-    return parsePath(treasurePath() + "small/" + id + ".png");
+    return picture(treasurePath() + "small/", id, ".png");
 }
 
 QString ResourcePath::getBigBagItemPath(const ResourceId& id) {
-    return parsePath(itemPath() + "big/" + id + ".jpg");
+    return picture(itemPath() + "big/", id, ".jpg");
 }
 
 QString ResourcePath::getSmallBagItemPath(const ResourceId& id) {
-    return parsePath(itemPath() + "small/" + id + ".png");
+    return picture(itemPath() + "small/", id, ".png");
 }
 
 QString ResourcePath::getBigGashaponItemPath(const ResourceId& id) {
-    return parsePath(gashaponPath() + "big/" + id + ".jpg");
+    return picture(gashaponPath() + "big/", id, ".jpg");
 }
 
 QString ResourcePath::getSmallGashaponItemPath(const ResourceId& id) {
-    return parsePath(gashaponPath() + "small/" + id + ".png");
+    return picture(gashaponPath() + "small/", id, ".png");
 }
 
 QString ResourcePath::getItemPath(const ResourceId& id) {
-    const QString path = itemPath() + id + ".png";
-    return parsePath(mobile::FileManager::getAppFile(path) ? path : itemPath() + "0.png");
+    if (refused(id))
+        return refusedAddress;
+    const bool bundled = mobile::FileManager::getAppFile(itemPath() + id + ".png").has_value();
+    return picture(itemPath(), bundled ? id : ResourceId(0), ".png");
 }
 
 QString ResourcePath::getBattleShipPath(const ResourceId& ship, const ResourceId& variant) {
-    const auto pathOf = [&](const QString& id) { return "battle/ship_ios/" + id + '_' + variant + ".jpg"; };
-    const bool bundled = mobile::FileManager::getAppFile(getLocalPath() + pathOf(ship)).has_value();
-    return inSharedFolder(bundled ? pathOf(ship) : pathOf("1001"));
+    const QString folder = "battle/ship_ios/";
+    const QString name = ship + '_' + variant;
+    if (refused(name))
+        return refusedAddress;
+    const bool bundled = mobile::FileManager::getAppFile(getLocalPath() + folder + name + ".jpg").has_value();
+    return inSharedFolder(folder, bundled ? name : "1001_" + variant, ".jpg");
 }
 
 QString ResourcePath::getAssetsArtLibPath(const QString& name, const QString& extension) {
-    return inSharedFolder("assets/" + name + extension);
+    return inSharedFolder("assets/", name, extension);
 }
 
 QString ResourcePath::getBattleAnim(const QString& name, const QString& extension) {
-    return inSharedFolder("battlt/anim/" + name + extension); // So spelt on the resource servers.
+    return inSharedFolder("battlt/anim/", name, extension); // So spelt on the resource servers.
 }
 
 QString ResourcePath::getSoundPath(const QString& name) {
-    return inSharedFolder("sound/" + name);
+    return inSharedFolder("sound/", name);
 }
 
 QString ResourcePath::getLuaPath(const QString& name) {

@@ -4,6 +4,7 @@
 #include "model/config/IOSAccountModelLocator.h"
 #include "model/config/IOSSettingsModelLocator.h"
 #include "platform/display/Screen.h"
+#include "services/ResourcePath.h"
 #include "tests/support/ArtLibraries.h"
 #include "tests/support/HeldHttp.h"
 #include "tests/support/OnStage.h"
@@ -140,6 +141,16 @@ TEST_F(ImageTest, NothingIsDownloadedForABadAddressOrDuringReview) {
     MainLoop::settle();
     EXPECT_EQ(http.count(), 0u);
     EXPECT_EQ(colorAt(), DEFAULT);
+}
+
+TEST_F(ImageTest, APictureNamedOutsideItsFolderShowsTheDefaultAndIsNotFetched) {
+    onStage<DownloadImage>(ResourcePath::getSmallCard("a/../../../../../tmp/x"));
+    onStage<DownloadImage>(ResourcePath::getBigCard("/tmp/x"))->setX(100);
+    MainLoop::settle();
+    EXPECT_EQ(http.count(), 0u);
+    EXPECT_EQ(colorAt(), DEFAULT);
+    EXPECT_EQ(colorAt(101), DEFAULT);
+    EXPECT_TRUE(warnings.mention("leads out of its folder"));
 }
 
 TEST_F(ImageTest, AHiddenScreenGivesUpOnlyItsOwnPicturesAndGetsThemBack) {

@@ -128,6 +128,17 @@ TEST(Store, ADamagedRecordReadsAsEmpty) {
     EXPECT_TRUE(Store::read("sound").isEmpty());
 }
 
+TEST(Store, OnlyWhatAKilledSaveLeftBehindIsRemoved) {
+    const QString stores = Folders::current().stores;
+    ASSERT_TRUE(Store::write("sound", {{"bg", 1}}));
+    for (const char* other : {"sound.json.HDKUTa", "notes.txt.HDKUTa", "sound.json.HDKUT", "sound.jsonHDKUTa"})
+        ASSERT_FALSE(writeWholeFile(stores + '/' + other, "x"));
+    Store::removeUnfinishedWrites();
+    EXPECT_EQ(QDir(stores).entryList(QDir::Files),
+              (QStringList{"notes.txt.HDKUTa", "sound.json", "sound.json.HDKUT", "sound.jsonHDKUTa"}));
+    EXPECT_EQ(Store::read("sound")["bg"], 1);
+}
+
 TEST(Keyring, TheStandInKeepsSecretsAcrossRunsButNotLegibly) {
     const QTemporaryDir folder;
     ASSERT_TRUE(StandInKeyring(folder.path()).write("account", "open sesame"));

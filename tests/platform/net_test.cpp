@@ -3,6 +3,8 @@
 #include "platform/time/MainLoop.h"
 #include "tests/support/CannedServer.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
@@ -91,6 +93,17 @@ TEST(Http, APostDoesNotWaitBehindUnansweredOnes) {
     HttpClient::current().send({server.url(), HttpRequest::Method::Post, "last"}, {unowned, hangUpOnTheRest});
     MainLoop::settle();
     EXPECT_TRUE(answered);
+}
+
+// The leak check at the end of the process fails the test if what Qt made for them is not freed.
+TEST(Http, RequestsStillInFlightAtTheEndAreFreed) {
+    CannedServer silent("", "never");
+    HttpClient::current().send({silent.url(), HttpRequest::Method::Post, "held"}, {});
+    HttpClient::current().send({.url = silent.url()}, {});
+    const QDeadlineTimer patience(5000);
+    while (silent.heard.count("HTTP/1.1") < 2 && !patience.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    EXPECT_EQ(silent.heard.count("HTTP/1.1"), 2);
 }
 
 TEST(TcpSocket, WritesOnlyWhileConnectedAndReportsRefusals) {

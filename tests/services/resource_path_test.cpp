@@ -2,12 +2,14 @@
 #include "framework/load/ResourcePathMap.h"
 #include "model/config/GameConfig.h"
 #include "platform/core/Watchable.h"
+#include "platform/io/File.h"
 #include "platform/io/Folders.h"
 #include "platform/time/MainLoop.h"
 #include "services/ResourcePath.h"
 #include "services/cache/FileManager.h"
 #include "services/cache/ResourceUpdater.h"
 #include "tests/support/TemporaryDevice.h"
+#include "tests/support/Warnings.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -57,6 +59,24 @@ TEST_F(ResourcePathTest, ACachedCopyWinsOverTheBundle) {
     EXPECT_EQ(address, Folders::current().cache + '/' + path);
     EXPECT_EQ(ResourcePathMap::getPath(address), path);
     EXPECT_EQ(Cache::getLocalFile(path)->read(), "cached");
+}
+
+TEST_F(ResourcePathTest, ANameThatLeavesItsFolderIsRefusedAndReachesNothing) {
+    const test::Warnings warnings;
+    const std::pair<QString, QString> refused[] = {
+        // The address, and the bundle's file that its path leads to.
+        {ResourcePath::getSmallCard("a/../../../../../tmp/x"), "tmp/x.png"},
+        {ResourcePath::getBigCard("/tmp/x"), "resource/cartoon/card/big/tmp/x.jpg"},
+        {ResourcePath::getSoundPath("../x.mp3"), "resource/public/x.mp3"},
+        {ResourcePath::getAssetsArtLibPath("../../lua/a"), "resource/lua/a.artLib"},
+        {ResourcePath::getBattleAnim(".."), "resource/public/battlt.clip"},
+    };
+    for (const auto& [address, reached] : refused) {
+        device.addToBundle(reached, "x");
+        EXPECT_FALSE(File::at(address).exists()) << reached.toStdString();
+    }
+    EXPECT_EQ(warnings.lines.filter("leads out of its folder").size(), std::size(refused));
+    EXPECT_EQ(ResourcePath::getSoundPath("a..b/..c.mp3"), "resource/public/sound/a..b/..c.mp3");
 }
 
 TEST_F(ResourcePathTest, TheCacheReachesNothingOutsideItsFolder) {

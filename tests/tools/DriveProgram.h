@@ -31,13 +31,16 @@ inline QJsonObject nodeWith(const QJsonObject& node, const QString& field, const
 class DriveProgram : public testing::Test {
 protected:
     DriveProgram() {
-        const QByteArray descriptor = "<application><operatorHost>" + server.host().toUtf8() +
-                                      "</operatorHost><device kind='ios'/></application>";
-        EXPECT_FALSE(writeWholeFile(work.filePath("bundle/application.xml"), descriptor));
+        useOperatorHost(server.host());
         for (const QFileInfo& entry : QDir(test::bundleFolder()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
             QFile::link(entry.filePath(), work.filePath("bundle/" + entry.fileName())); // Replaces nothing.
         driver.setStandardErrorFile(work.filePath("errors"));
-        qputenv("ASAN_OPTIONS", "detect_leaks=0"); // It lacks the tests' list of what Qt keeps until the end.
+    }
+
+    void useOperatorHost(const QString& host) {
+        const QByteArray descriptor =
+            "<application><operatorHost>" + host.toUtf8() + "</operatorHost><device kind='ios'/></application>";
+        EXPECT_FALSE(writeWholeFile(work.filePath("bundle/application.xml"), descriptor));
     }
 
     void start() {

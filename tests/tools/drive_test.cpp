@@ -1,6 +1,7 @@
 #include "tests/tools/DriveProgram.h"
 
 #include <QImage>
+#include <QTcpServer>
 
 namespace brisko {
 namespace {
@@ -31,6 +32,15 @@ TEST_F(DriveProgram, RefusesWhatItCannotDoAndGoesOn) {
         EXPECT_EQ(ask(command)["ok"], false) << command;
     run({"tap 账号登录"});
     finish();
+}
+
+TEST_F(DriveProgram, EndsWithoutALeakWhileAServerHoldsItsRequest) {
+    QTcpServer silent; // Takes the connection, and never answers.
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    useOperatorHost("http://127.0.0.1:" + QString::number(silent.serverPort()));
+    start();
+    run({"wait 100"});
+    finish(); // Its leak check fails the program if the request was not freed.
 }
 
 } // namespace

@@ -77,5 +77,19 @@ TEST_F(Mishaps, AClientKilledWhileItWritesStartsAgain) {
     expectTheNextStartToKnowNelson();
 }
 
+TEST_F(Mishaps, TheNextStartRemovesWhatAKilledSaveLeftBehind) {
+    // A save that is killed between naming its new contents and putting them in place leaves them under this name.
+    QStringList leftovers;
+    for (const QString& folder : {data + "/stores", data + "/keyring"})
+        for (const QFileInfo& saved : QDir(folder).entryInfoList(QDir::Files)) {
+            leftovers << saved.filePath() + ".HDKUTa";
+            ASSERT_TRUE(QFile::copy(saved.filePath(), leftovers.last()));
+        }
+    ASSERT_TRUE(leftovers.filter("/keyring/").size() == 1 && leftovers.size() > 1);
+    expectTheNextStartToKnowNelson();
+    for (const QString& leftover : leftovers)
+        EXPECT_FALSE(QFile::exists(leftover)) << leftover.toStdString();
+}
+
 } // namespace
 } // namespace brisko

@@ -1,5 +1,6 @@
 #include "app/Client.h"
 #include "platform/core/Diagnostics.h"
+#include "platform/core/SanitizerDefaults.h"
 #include "platform/device/Links.h"
 #include "platform/io/Folders.h"
 #include "platform/io/Json.h"

@@ -8,7 +8,17 @@
 
 namespace brisko {
 
+namespace {
+
+const QString EXTENSION = ".masked";
+
+} // namespace
+
 // A file holds two bytes for each byte of its secret: a random mask, then the masked byte.
+
+StandInKeyring::StandInKeyring(QString folder) : folder_(std::move(folder)) {
+    removeUnfinishedWrites(folder_, EXTENSION);
+}
 
 std::optional<QString> StandInKeyring::read(const QString& key) {
     const auto pairs = readWholeFile(pathOf(key));
@@ -34,7 +44,7 @@ void StandInKeyring::remove(const QString& key) {
 }
 
 QString StandInKeyring::pathOf(const QString& key) const {
-    return folder_ + '/' + encodeURIComponent(key) + ".masked";
+    return folder_ + '/' + encodeURIComponent(key) + EXTENSION;
 }
 
 } // namespace brisko

@@ -9,7 +9,8 @@ namespace brisko {
 /// protection, and the client never installs it.
 class StandInKeyring : public Keyring {
 public:
-    explicit StandInKeyring(QString folder) : folder_(std::move(folder)) {}
+    /// Removes what writes that were killed before their end left in the folder.
+    explicit StandInKeyring(QString folder);
 
     std::optional<QString> read(const QString& key) override;
     bool write(const QString& key, const QString& secret) override;

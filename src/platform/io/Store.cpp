@@ -11,8 +11,10 @@ namespace brisko::Store {
 
 namespace {
 
+const QString EXTENSION = ".json";
+
 QString pathOf(const QString& key) {
-    return Folders::current().stores + '/' + encodeURIComponent(key) + ".json";
+    return Folders::current().stores + '/' + encodeURIComponent(key) + EXTENSION;
 }
 
 } // namespace
@@ -27,6 +29,10 @@ bool write(const QString& key, const QJsonObject& record) {
 
 void remove(const QString& key) {
     QFile::remove(pathOf(key));
+}
+
+void removeUnfinishedWrites() {
+    brisko::removeUnfinishedWrites(Folders::current().stores, EXTENSION);
 }
 
 } // namespace brisko::Store

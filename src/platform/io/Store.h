@@ -15,4 +15,7 @@ bool write(const QString& key, const QJsonObject& record);
 
 void remove(const QString& key);
 
+/// Removes what saves that were killed before their end left behind. For the start, before anything is saved.
+void removeUnfinishedWrites();
+
 } // namespace brisko::Store

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace brisko {
@@ -22,6 +23,16 @@ std::optional<QString> writeWholeFile(const QString& path, const QByteArray& byt
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+void removeUnfinishedWrites(const QString& folder, const QString& extension) {
+    // The new contents get their own name only just before they replace the file, and keep it if the program is killed
+    // in between.
+    const QRegularExpression unfinished("^.+" + QRegularExpression::escape(extension) + "\\.[A-Za-z]{6}$");
+    const QDir files(folder);
+    for (const QString& name : files.entryList(QDir::Files | QDir::Hidden))
+        if (unfinished.match(name).hasMatch())
+            QFile::remove(files.filePath(name));
 }
 
 } // namespace brisko

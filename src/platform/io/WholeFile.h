@@ -16,4 +16,8 @@ std::optional<QByteArray> readWholeFile(const QString& path);
 /// Gives the reason for a failure, or nothing.
 [[nodiscard]] std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes);
 
+/// Removes from `folder` what writes that were killed before their end left there: the new contents of a file whose
+/// name ends in `extension`, under that name with a dot and six letters appended.
+void removeUnfinishedWrites(const QString& folder, const QString& extension);
+
 } // namespace brisko

@@ -135,9 +135,16 @@ private:
     using Manager = QPointer<QNetworkAccessManager>;
 
     static QNetworkAccessManager& ensure(Manager& manager) {
+        [[maybe_unused]] static const bool freedAtExit = (qAddPostRoutine(&freeManagers), true);
         if (!manager)
             manager = new QNetworkAccessManager(QCoreApplication::instance());
         return *manager;
+    }
+
+    /// Aborts the requests still in flight, and frees them, before the application closes down. Left among its
+    /// children, the managers would go after that, when Qt no longer frees what a request in flight holds.
+    static void freeManagers() {
+        qDeleteAll(QCoreApplication::instance()->findChildren<QNetworkAccessManager*>(Qt::FindDirectChildrenOnly));
     }
 
     QNetworkReply* post(const QNetworkRequest& request, const QByteArray& bytes) {

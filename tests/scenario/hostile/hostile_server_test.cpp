@@ -35,8 +35,8 @@ const std::vector<int> LEAVING_THE_WORLD{MessageType::GC_ROLE_LIST,
                                          MessageType::GC_GET_UNUSED_QUICKER_RESULT,
                                          MessageType::GC_QUICKER_CREATE_RESULT};
 
-/// Whatever the server sends, the client must not crash, hang, raise an uncaught error, eat memory or write outside its
-/// folders.
+/// Whatever the server sends, the client must not crash, hang, raise an uncaught error, eat memory or keep a file that
+/// a path-like name leads to.
 class Hostile : public Scenario {
 protected:
     Hostile() {
@@ -47,12 +47,9 @@ protected:
     }
 
     void TearDown() override {
-        const Folders& own = Folders::current();
         for (QDirIterator files(device.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
             const QString file = files.next();
-            EXPECT_TRUE(!file.contains(QString('/') + Mischief::STRAY_NAME) || file.startsWith(own.storage + '/') ||
-                        file.startsWith(own.cache + '/'))
-                << file.toStdString();
+            EXPECT_FALSE(file.contains(QString('/') + Mischief::STRAY_NAME)) << file.toStdString();
         }
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);

@@ -2,6 +2,7 @@
 #include "components/effects/Reel.h"
 #include "model/records/AdventureRecords.h"
 #include "net/QuestMessages.h"
+#include "platform/input/Gestures.h"
 #include "sandbox/quest.h"
 #include "shell/ViewManager.h"
 #include "tests/scenario/Battles.h"
@@ -235,6 +236,18 @@ TEST_F(Quests, TheChartOpensCitiesThatAreNotLocked) {
     tap("WorldLayer > back");
     EXPECT_EQ(textOf("enterworldbtn"), "曙光港");
     EXPECT_TRUE(sent(CG_CURRENT_CITY_DETAIL_NEW).empty());
+}
+
+TEST_F(Quests, ACitysEmptyMarginLetsTapsThrough) {
+    openCity();
+    tap("enterworldbtn", 2 * PAUSE);
+    const DisplayObject& city = find("city1 > city");
+    // The port's flag reaches the top edge and its shore the left one, but nothing shows in the top corners.
+    for (const QPointF corner : {QPointF(0.5, 0.5), QPointF(city.width() - 0.5, 0.5)})
+        gestures::tap(city.localToGlobal(corner));
+    wait();
+    EXPECT_TRUE(sent(CG_CITY_DETAIL_NEW).empty());
+    EXPECT_TRUE(shows("WorldLayer"));
 }
 
 } // namespace

@@ -110,6 +110,23 @@ TEST_F(Packer, APictureKeepsItsTranslucentColoursAndAnOpaqueOneHasNoAlpha) {
     EXPECT_EQ(wall.pixel(2, 2), 0xFF20C040);
 }
 
+TEST_F(Packer, AGlowFadesOutToFullTransparencyWithoutLosingWhatShows) {
+    write("content/a/art.lua", R"lua(art("commonAssets/lamp.png", 80, 80,
+                                         fx({ glow = { "#ffd040", 10 } }, rect(35, 35, 10, 10, "#fff"))))lua");
+    ASSERT_TRUE(build()) << said;
+
+    const QImage lamp = QImage::fromData(entry(COMMON_LIBRARY, "lamp.png")).convertToFormat(QImage::Format_ARGB32);
+    int faintest = 0xFF;
+    for (int y = 0; y < lamp.height(); ++y) {
+        for (int x = 0; x < lamp.width(); ++x) {
+            if (const int alpha = qAlpha(lamp.pixel(x, y)); alpha > 0)
+                faintest = std::min(faintest, alpha);
+        }
+    }
+    EXPECT_EQ(faintest, 3) << "nothing fainter stays, and nothing that shows is cut";
+    EXPECT_GT(qAlpha(lamp.pixel(30, 40)), 0x20) << "the glow shows";
+}
+
 TEST_F(Packer, AClipsTimelineIsOneTheClientPlays) {
     write("content/a/clips.lua", R"lua(clip("bomb", { width = 64, height = 96, frames = 11, labels = { hit = 6 },
         pictures = { flash = { 20, 10 } },

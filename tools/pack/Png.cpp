@@ -17,6 +17,8 @@ constexpr char NO_FILTER = 0;
 constexpr int TRUE_COLOUR = 2;
 constexpr int TRUE_COLOUR_WITH_ALPHA = 6;
 constexpr int BITS_PER_SAMPLE = 8;
+/// A pixel of less alpha changes what lies beneath it by at most two levels of 255, which no eye can tell.
+constexpr uchar FAINTEST_SEEN = 3;
 
 QByteArray bigEndian(quint32 value) {
     QByteArray bytes(sizeof value, Qt::Uninitialized);
@@ -52,14 +54,29 @@ bool hasTranslucentPixels(const QImage& picture) {
     return false;
 }
 
+/// The soft edges of shadows and glows fade out over a few pixels that nothing shows of. Clearing them keeps a
+/// picture's opaque bounds, where some pictures take taps, to what the player sees.
+void clearUnseenPixels(QImage& rgba) {
+    constexpr int CHANNELS = 4;
+    for (int y = 0; y < rgba.height(); ++y) {
+        uchar* row = rgba.scanLine(y);
+        for (uchar* pixel = row; pixel < row + qsizetype(rgba.width()) * CHANNELS; pixel += CHANNELS) {
+            if (pixel[CHANNELS - 1] < FAINTEST_SEEN)
+                std::fill_n(pixel, CHANNELS, 0);
+        }
+    }
+}
+
 } // namespace
 
 QByteArray encodePng(const QImage& picture) {
     // An opaque picture without an alpha channel has less to unpack, and the client knows at once that it is opaque.
     const bool alpha = hasTranslucentPixels(picture);
-    const QImage pixels = picture.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    QImage pixels = picture.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     if (pixels.isNull())
         throw PackError("cannot encode an empty picture as PNG");
+    if (alpha)
+        clearUnseenPixels(pixels);
     const auto rowSize = qsizetype(pixels.width()) * (alpha ? 4 : 3);
     QByteArray rows;
     rows.reserve((rowSize + 1) * pixels.height());

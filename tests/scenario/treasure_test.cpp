@@ -146,6 +146,14 @@ TEST_F(Treasures, TheStripScrollsKeepsItsMarkAndStartsAfreshAtEachVisit) {
     EXPECT_THAT(sent(CG_TREASURE_COMPOUND), ElementsAre(FieldsAre(0)));
 }
 
+TEST_F(Treasures, AVisitThatFindsThePlunderListOpenAsksOnlyForTheFirstTreasure) {
+    openHoldersOfTheMissingPiece();
+    goHome();
+    tap("秘宝");
+    EXPECT_THAT(sent(CG_QUERY_TREASURE_INFO), ElementsAre(FieldsAre(0), FieldsAre(1), FieldsAre(0)));
+    EXPECT_FALSE(shows("treasureInfo") || shows("plunderPanel"));
+}
+
 TEST_F(Treasures, PiecesTakeTheSlotsForTheirNumber) {
     const QPointF p0{248, 286}, p1{405, 380}, p2{406, 568}, p3{249, 655}, p4{89, 568}, p5{89, 379};
     const std::vector<std::pair<int, std::vector<QPointF>>> cases{

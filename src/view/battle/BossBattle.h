@@ -24,7 +24,8 @@ protected:
     static constexpr double FRONT_ROW_Y = 630;
     static constexpr double BACK_ROW_Y = 764;
 
-    /// Adds the player's heads, in the order of their slots, and whatever else belongs with them.
+    /// Adds the player's heads, named by slot and stacked with the lower ones in front, and whatever else belongs with
+    /// them.
     virtual void createHeads() = 0;
     virtual void registerHeads(const Callback<>& onEnd) = 0;
     virtual void playRounds(const std::optional<BattleRounds>& rounds) = 0;

@@ -81,6 +81,7 @@ TEST_F(CardBag, FiltersAndSorts) {
     open();
     tap("changecards");
     shot("bag-sort");
+    expectDialogTitle("sortpanel");
     tap("herocheck");
     tap("one");
     tap("normalbagsortlvdown");

@@ -20,7 +20,9 @@ art("gameAssets/monthreward/sheet.png", W, H,
 art("gameAssets/monthreward/日历底框.png", 84, 84,
     kit.panel(0, 0, 84, 84, { width = 3, colour = C.slate }), fade(0.3, kit.rose(42, 44, 30, C.foam)))
 
-art("gameAssets/monthreward/dayTab.png", 34, 30, fx({ shadow = { nil, 1, 0, 1 } }, kit.parchment(1, 1, 32, 26, 7)))
+-- Dark, so that the light day number stands out on it even in a faded, past day.
+art("gameAssets/monthreward/dayTab.png", 34, 30, fx({ shadow = { nil, 1, 0, 1 } },
+    rect(1, 1, 32, 26, { "#050b14", stroke = "#d9a441", width = 1.5, r = 7 })))
 
 art("gameAssets/monthreward/today.png", 56, 30,
     fx({ bevel = 1.5, outline = { "#1a0a06", 1 } }, rect(2, 1, 52, 26, { kit.shaded(C.red), r = 7 })),

@@ -14,6 +14,9 @@ constexpr Rgb MASK_COLOR = 0x020A14;
 constexpr int BUTTON_BORDER = 24;
 constexpr int TAB_LABEL_SIZE = 24;
 constexpr int BAR_BORDER = 8;
+/// A pop-up's title keeps this far from either side of its window, where the close button lies.
+constexpr double DIALOG_TITLE_INSET = 70;
+constexpr double DIALOG_TITLE_TOP = 14;
 
 /// A button whose tap area is large enough for a finger.
 class FingerButton : public Button {
@@ -220,6 +223,16 @@ Ref<DataGroup> grid(int columns, double spacing) {
 
 Ref<PopUpFrame> popUp(const QString& caption, QSizeF size, const OnTap& onClose) {
     return make<PopUpFrame>(caption, size, onClose);
+}
+
+Ref<Label> dialogTitle(const QString& caption, const Box& window) {
+    return framed(label(caption, title),
+                  {window.x + DIALOG_TITLE_INSET, window.y + DIALOG_TITLE_TOP, window.width - 2 * DIALOG_TITLE_INSET});
+}
+
+Ref<BitmapImage> dialogRule(const Box& window) {
+    return framed(divider(), {window.x + PopUpFrame::PADDING, window.y + PopUpFrame::CONTENT_TOP - 12,
+                              window.width - 2 * PopUpFrame::PADDING});
 }
 
 } // namespace brisko::Theme

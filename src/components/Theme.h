@@ -191,5 +191,10 @@ Ref<DataGroup> strip(double spacing = gap);
 Ref<DataGroup> grid(int columns, double spacing = gap);
 /// A window of the given size over a mask. It has a close button when there is something for one to do.
 Ref<PopUpFrame> popUp(const QString& caption, QSizeF size, const OnTap& onClose = {});
+/// The title of a pop-up whose window lies at `window`, in the coordinates of the window's parent: every pop-up's
+/// title has this look and this place, clear of the close button.
+Ref<Label> dialogTitle(const QString& caption, const Box& window);
+/// The rule that lies under a pop-up's title, above its content.
+Ref<BitmapImage> dialogRule(const Box& window);
 
 } // namespace brisko::Theme

@@ -1,6 +1,7 @@
 #include "tests/scenario/Scenario.h"
 
 #include "app/Client.h"
+#include "components/Theme.h"
 #include "framework/ui/controls/BitmapImage.h"
 #include "model/config/IOSAccountModelLocator.h"
 #include "net/PlayerMessages.h"
@@ -135,6 +136,22 @@ QString Scenario::sourceOf(const QString& query) {
 
 const QStringList& Scenario::soundsPlayed() {
     return dynamic_cast<SilentOutput&>(AudioOutput::current()).started();
+}
+
+void Scenario::expectDialogTitle(const QString& popUp, const QString& title) {
+    // Where the title and its rule lie below the window's top.
+    constexpr double TITLE_TOP = 14, RULE_TOP = PopUpFrame::CONTENT_TOP - 12;
+    const QString where = popUp + " > " + title;
+    const QRectF window = find(popUp + " > window").shownBounds();
+    const auto& label = find<Label>(popUp + " > " + title);
+    const QPointF origin = label.localToGlobal();
+    EXPECT_EQ(label.fontSize(), Theme::title.size) << where.toStdString();
+    EXPECT_EQ(label.color(), Theme::title.color) << where.toStdString();
+    EXPECT_TRUE(label.bold()) << where.toStdString();
+    EXPECT_EQ(origin.y() - window.top(), TITLE_TOP) << where.toStdString();
+    EXPECT_EQ(origin.x() + label.width() / 2, window.center().x()) << where.toStdString();
+    ASSERT_TRUE(shows(popUp + " > titleRule")) << where.toStdString();
+    EXPECT_EQ(find(popUp + " > titleRule").localToGlobal().y() - window.top(), RULE_TOP) << where.toStdString();
 }
 
 void Scenario::shot(const QString& name) {

@@ -79,6 +79,10 @@ protected:
         return server.received(message);
     }
 
+    /// Expects the title to have the look and the place that the titles of all pop-ups share, under it the rule, in
+    /// the pop-up's `window`.
+    static void expectDialogTitle(const QString& popUp, const QString& title = "title");
+
     /// Saves a picture into the folder that BRISKO_SHOTS names, if it names one.
     static void shot(const QString& name);
     /// Warnings that contain the text do not fail this test.

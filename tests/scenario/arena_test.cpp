@@ -36,6 +36,7 @@ TEST_F(ArenaScreen, AChallengeIsPreviewedFoughtAndFoughtAgain) {
 
     challenge(0);
     shot("arena-preview");
+    expectDialogTitle("previewPanel");
     EXPECT_THAT(sent(CG_ARENA_VIEW), ElementsAre(FieldsAre(WEAKEST)));
     EXPECT_TRUE(shows("maskImage"));
     for (const auto& [label, text] : {std::pair{"txtAttackName", ROLE},

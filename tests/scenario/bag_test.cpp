@@ -36,6 +36,7 @@ TEST_F(Bag, AStaminaItemIsUsableOnlyWhileStaminaIsNotFull) {
 
     tap(rum + "itemIcon");
     shot("bag-detail");
+    expectDialogTitle("itemDetail", "itemName");
     EXPECT_FALSE(enabled("bt_use"));
 }
 

@@ -1,10 +1,12 @@
 #include "components/cards/CardList.h"
 #include "components/cards/CardRow.h"
+#include "framework/ui/controls/Label.h"
 #include "model/ids/CardTypes.h"
 #include "model/ids/GameFuncType.h"
 #include "net/CardMessages.h"
 #include "net/CardidentifyMessages.h"
 #include "net/GamefuncMessages.h"
+#include "platform/text/TextField.h"
 #include "sandbox/cards.h"
 #include "tests/scenario/Scenario.h"
 #include "tests/support/HeldHttp.h"
@@ -79,6 +81,7 @@ TEST_F(CardBag, FiltersAndSorts) {
     open();
     tap("changecards");
     shot("bag-sort");
+    expectDialogTitle("sortpanel");
     tap("herocheck");
     tap("one");
     tap("normalbagsortlvdown");
@@ -218,6 +221,33 @@ TEST_F(Catalogue, PagesFromZeroAndStartsOverOnEveryVisit) {
     EXPECT_EQ(textOf("cardName"), "见习水手艾伦");
     tap("tabList > 装备");
     EXPECT_EQ(textOf("cardName"), "水手弯刀");
+}
+
+TEST_F(Catalogue, NamesKeepClearOfTheirPlaquesRim) {
+    // What a name leaves free on either side at least, where the plaque's rim lies.
+    constexpr double CLEARANCE = 8;
+    const QStringList names{"短", "极光女王希尔达", "北境七港之主·极光女王希尔达"};
+    enterWorld();
+    open();
+    fromServer([&](Call& call) {
+        List<CardIdentifyClientInfo> entries;
+        for (const QString& name : names)
+            entries.push_back(
+                share(CardIdentifyClientInfo{.cardModelId = 1001, .smallIconId = "1001", .quality = 5, .name = name}));
+        call.send(GC_CARD_IDENTIFY_LIST, CardIdentifyType::CARD_OTHERS, entries, int(names.size()));
+    });
+    wait();
+    shot("catalogue-long-names");
+    for (int tile = 0; tile < names.size(); ++tile) {
+        const QString query = QString("CardIdentifyItemRender#%1").arg(tile);
+        const auto& name = find<Label>(query + " > cardName");
+        const QRectF plaque = find<Sprite>(query).getChildAt(0)->shownBounds();
+        const double free = (plaque.width() - name.textField()->textWidth()) / 2;
+        EXPECT_GE(free, CLEARANCE) << names[tile].toStdString();
+        EXPECT_NEAR(name.shownBounds().center().x(), plaque.center().x(), 1) << names[tile].toStdString();
+        EXPECT_GE(name.fontSize(), 16) << names[tile].toStdString();
+    }
+    EXPECT_EQ(find<Label>("CardIdentifyItemRender#0 > cardName").fontSize(), 20);
 }
 
 using CardOverlay = Scenario;

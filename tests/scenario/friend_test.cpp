@@ -59,6 +59,7 @@ TEST_F(Friends, AWordMustBeWrittenAndIsCounted) {
     EXPECT_EQ(textOf("txtCaption1"), "给北风之子留言");
     EXPECT_EQ(textOf("txtLeavingNum"), "60");
     shot("friend-word");
+    expectDialogTitle("leaveWordPanel", "txtCaption1");
 
     tap("btnSend1");
     EXPECT_EQ(textOf("groupTips"), "请先写下留言");

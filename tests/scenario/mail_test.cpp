@@ -91,6 +91,7 @@ TEST_F(Mail, ApplicationsAreAcceptedOrRefused) {
     EXPECT_FALSE(Keyboard::type("改"));
     EXPECT_FALSE(shows("btnSend1") || shows("btnClose2"));
     shot("mail-application");
+    expectDialogTitle("seeLeaveWordPanel", "txtFriendRequest");
     tap("btnClose1");
     EXPECT_FALSE(shows("maskImage"));
 

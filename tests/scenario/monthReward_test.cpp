@@ -1,16 +1,63 @@
+#include "framework/ui/controls/Label.h"
 #include "model/ids/MonthConfig.h"
 #include "model/records/PlayerRecords.h"
 #include "net/MonthprizeMessages.h"
+#include "platform/display/Screen.h"
 #include "sandbox/bag.h"
 #include "services/ResourcePath.h"
 #include "tests/scenario/Scenario.h"
 
 #include <QDateTime>
+#include <QImage>
+
+#include <cmath>
 
 namespace brisko::test {
 namespace {
 
 constexpr int RUM = 101;
+
+/// The relative luminance of a colour, as the accessibility guidelines define it.
+double luminance(QRgb colour) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b) {
+    const double first = luminance(a), second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+/// How well a label stands out from what lies under it, from the pixels shown: its colour where it covers the most,
+/// against each pixel of the art that it covers, in the worst case.
+double contrastOnScreen(Label& label) {
+    const QImage with = Screen::photograph();
+    label.setVisible(false);
+    const QImage without = Screen::photograph();
+    label.setVisible(true);
+    const QRect area = label.shownBounds().toAlignedRect() & with.rect();
+    std::vector<QPoint> covered;
+    QPoint fullest;
+    int largest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
+            const int change =
+                std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            if (change == 0)
+                continue;
+            covered.emplace_back(x, y);
+            if (change > largest)
+                largest = change, fullest = {x, y};
+        }
+    double worst = INFINITY;
+    for (const QPoint& point : covered)
+        worst = std::min(worst, contrast(with.pixel(fullest), without.pixel(point)));
+    return worst;
+}
 
 class Calendar : public Scenario {
 protected:
@@ -75,6 +122,17 @@ TEST_F(Calendar, ANewMonthLeavesNothingOfTheOldOneInItsCells) {
     EXPECT_EQ(pictureOf(1, "rewardIcon"), "Art('commonAssets/秘宝通用代图.png')");
     EXPECT_EQ(pictureOf(2, "rewardIcon"), ResourcePath::getSmallCard("1004"));
     EXPECT_EQ(pictureOf(3, "rewardIcon"), MonthConfig::background);
+}
+
+TEST_F(Calendar, DayNumbersStandOutFromTheirCells) {
+    // The least contrast that the accessibility guidelines ask of text. A past day is faded as a whole, as a control
+    // that is off, and they ask nothing of it.
+    constexpr double LEAST = 4.5;
+    openOnThe15th();
+    tap("getMonthBtn");
+    tap("签到"); // The 15th now carries the claimed stamp under its number.
+    for (int day = MonthConfig::today; day <= count("MonthRewardItemRender"); ++day)
+        EXPECT_GE(contrastOnScreen(find<Label>(cell(day) + " > dayLable")), LEAST) << "day " << day;
 }
 
 TEST_F(Calendar, ItsCloseButtonLeadsHomeAndTheBottomBarWhereItSays) {

@@ -210,6 +210,18 @@ TEST_F(Quests, TheTabsScrollToTheMissionAndOddMissionsAreDrawnSafely) {
     EXPECT_LT(find("taskProgress").width(), find("taskProgressBg").width());
 }
 
+TEST_F(Quests, TheTabStripKeepsTheSameMarginOnBothSides) {
+    openCity();
+    server.replace(CG_MISSION_DETAIL_NEW, [](Call&) {});
+    const double left = find("enterworldbtn").shownBounds().left();
+    EXPECT_GT(left, 0);
+    for (const int tabs : {3, 1}) {
+        sendMission(tabs, 1);
+        const QRectF lastTab = find(QString("missionDataGroup > ButtonItemRender#%1").arg(tabs - 1)).shownBounds();
+        EXPECT_EQ(Theme::screen.width - lastTab.right(), left) << tabs;
+    }
+}
+
 TEST_F(Quests, TheChartOpensCitiesThatAreNotLocked) {
     openCity({.frontier = 22, .missionId = 5});
     shot("second-city");

@@ -8,14 +8,16 @@ void PopUpFrame::createChildren() {
     const double wide = size_.width();
     const double high = size_.height();
     const double middle = (Theme::noticeArea.bottom() + Theme::bottomBarArea.y) / 2;
-    const bool titled = !caption_.isEmpty();
 
     setActualSize(Theme::screen.width, Theme::screen.height);
     mask = add(Theme::mask(), {.name = "mask"});
     const auto box = add<Group>({.name = "window", .frame = {(width() - wide) / 2, middle - high / 2, wide, high}});
-    box->add(Theme::panel(Theme::Panel::Dialog), {.frame = {0, 0, wide, high}});
-    box->add(Theme::divider(), {.frame = {PADDING, CONTENT_TOP - 12, wide - 2 * PADDING}, .visible = titled});
-    title = box->add(Theme::label(caption_, Theme::title), {.name = "title", .frame = {70, 14, wide - 140}});
+    const Box inside{0, 0, wide, high};
+    box->add(Theme::panel(Theme::Panel::Dialog), {.frame = inside});
+    auto* rule = box->add(Theme::dialogRule(inside), {.name = "titleRule", .visible = !caption_.isEmpty()});
+    title = box->add(Theme::dialogTitle(caption_, inside), {.name = "title"});
+    // A title that is written later, such as the name of the item shown, has its rule as well.
+    title->addEventListener(Event::CHANGE, rule, [rule, shown = title] { rule->setVisible(!shown->text().isEmpty()); });
     closeButton =
         box->add<CloseButton>({.name = "close", .frame = {wide - 62, 12}, .visible = bool(onClose_)}, onClose_);
     window = box;

@@ -24,12 +24,16 @@ void previewPanel::createChildren() {
     constexpr auto nameStyle = Theme::heading.centered();
     const Theme::OnTap onClose{this, &previewPanel::close};
 
+    constexpr Box window{0, 22, 625, 808};
     setActualSize(625, 841);
-    add(Theme::panel(Theme::Panel::Dialog), {.frame = {0, 22, 625, 808}});
-    add(Theme::label(tr("Arena.preview"), Theme::title), {.frame = {70, 38, 485}});
-    add(Theme::picture("Art('arenaAssets/duel.png')"), {.frame = {28, 90}});
-    txtAttackName = add(Theme::label({}, nameStyle), {.name = "txtAttackName", .frame = {48, 391, 236}});
-    txtBeatenName = add(Theme::label({}, nameStyle), {.name = "txtBeatenName", .frame = {341, 391, 236}});
+    add(Theme::panel(Theme::Panel::Dialog), {.name = "window", .frame = window});
+    add(Theme::dialogRule(window), {.name = "titleRule"});
+    add(Theme::dialogTitle(tr("Arena.preview"), window), {.name = "title"});
+    // The duel begins under the title's rule, and the names lie on its plates.
+    constexpr double duelTop = window.y + PopUpFrame::CONTENT_TOP;
+    add(Theme::picture("Art('arenaAssets/duel.png')"), {.frame = {28, duelTop}});
+    txtAttackName = add(Theme::label({}, nameStyle), {.name = "txtAttackName", .frame = {48, duelTop + 301, 236}});
+    txtBeatenName = add(Theme::label({}, nameStyle), {.name = "txtBeatenName", .frame = {341, duelTop + 301, 236}});
     txtInfo = add(Theme::paragraph({}, Theme::body.centered()), {.name = "txtInfo", .frame = {36, 454, 553, 68}});
 
     Group* preview = addOutcome("preview", "Art('arenaAssets/victory.png')", 28);

@@ -25,7 +25,6 @@ void BagItemDetail::createChildren() {
     itemName = frame->title;
     itemName->setName("itemName");
     frame->closeButton->setName("bt_Close");
-    frame->add(Theme::divider(), {.frame = {PopUpFrame::PADDING, PopUpFrame::CONTENT_TOP - 12, 524}});
     bg = addFramedPicture(*frame, "bg", {143, 88, 294, 378});
     description = frame->add<DescriptionLines>({.frame = {30, 486}});
     itemPriceDesc = frame->add<PriceTag>({.name = "itemPriceDesc", .frame = {0, 634}, .horizontalCenter = 0});

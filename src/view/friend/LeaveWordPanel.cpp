@@ -24,19 +24,18 @@ constexpr double BUTTON_Y = 749;
 
 void LeaveWordPanel::createChildren() {
     using Theme::Tint;
-    constexpr Box caption{70, 50, 500};
+    constexpr Box window{16, 36, 608, 814};
     constexpr Box left{96, BUTTON_Y};
     constexpr Box right{344, BUTTON_Y};
 
     add(Theme::mask(), {.touchable = false});
-    add(Theme::panel(Theme::Panel::Dialog), {.frame = {16, 36, 608, 814}});
-    add(Theme::divider(), {.frame = {44, 96, 552}});
-    txtCaption1 = add(Theme::label({}, Theme::title), {.name = "txtCaption1", .frame = caption});
+    add(Theme::panel(Theme::Panel::Dialog), {.name = "window", .frame = window});
+    add(Theme::dialogRule(window), {.name = "titleRule"});
+    txtCaption1 = add(Theme::dialogTitle({}, window), {.name = "txtCaption1"});
     bmCaption2 =
         add(Theme::picture("Art('friendAssets/applyCaption.png')"), {.name = "bmCaption2", .frame = {170, 42}});
-    txtCaption3 = add(Theme::label({}, Theme::title), {.name = "txtCaption3", .frame = caption});
-    txtFriendRequest =
-        add(Theme::label({}, Theme::title.sized(26)), {.name = "txtFriendRequest", .frame = {50, 52, 512}});
+    txtCaption3 = add(Theme::dialogTitle({}, window), {.name = "txtCaption3"});
+    txtFriendRequest = add(Theme::dialogTitle({}, window), {.name = "txtFriendRequest"});
     counterCaption = add(Theme::label({}, Theme::hint.rightAligned()), {.frame = {330, 115, 180}});
     txtLeavingNum = add(Theme::label({}, Theme::figure), {.name = "txtLeavingNum", .frame = {514, 113, 82}});
 

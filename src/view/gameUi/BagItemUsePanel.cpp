@@ -17,6 +17,7 @@ namespace {
 
 using Figure = RecoveryCountdowns::Figure;
 
+constexpr QSizeF SIZE{624, 556};
 constexpr Box LEFT_BUTTON{44, 448, 186, 72};
 constexpr Box RIGHT_BUTTON{394, 448, 186, 72};
 
@@ -24,11 +25,11 @@ constexpr Box RIGHT_BUTTON{394, 448, 186, 72};
 
 void BagItemUsePanel::createChildren() {
     const Theme::OnTap dismiss{this, &BagItemUsePanel::onHide};
-    auto* frame = add(Theme::popUp({}, {624, 556}, dismiss));
+    auto* frame = add(Theme::popUp({}, SIZE, dismiss));
     frame->mask->setHeight(Theme::bottomBarArea.y); // The bar stays in reach, and closes this pop-up.
     frame->closeButton->setName("bt_Close");
     title = frame->add(Theme::picture(), {.name = "title", .frame = {132, 0}});
-    frame->add(Theme::divider(), {.frame = {PopUpFrame::PADDING, PopUpFrame::CONTENT_TOP - 12, 568}});
+    frame->add(Theme::dialogRule({0, 0, SIZE.width(), SIZE.height()}), {.name = "titleRule"});
 
     frame->add(Theme::panel(Theme::Panel::Inset), {.frame = {44, 88, 536, 104}});
     frame->add(Theme::pictogram("hourglass"), {.frame = {84, 102, 76, 76}});

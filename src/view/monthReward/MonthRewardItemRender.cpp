@@ -23,8 +23,7 @@ void MonthRewardItemRender::createChildren() {
     rewardIcon = add<DownloadImage>({.name = "rewardIcon", .frame = {0, 0, MonthConfig::iconWH, MonthConfig::iconWH}});
     todayAlreadIcon = add(Theme::picture(), {.name = "todayAlreadIcon", .touchable = false});
     add(Theme::picture("Art('gameAssets/monthreward/dayTab.png')"), {.frame = {-3, -3}, .touchable = false});
-    dayLable =
-        add(Theme::label({}, Theme::inkHeading.sized(20).centered()), {.name = "dayLable", .frame = {-6, -4, 40}});
+    dayLable = add(Theme::label({}, Theme::heading.sized(20).centered()), {.name = "dayLable", .frame = {-6, -4, 40}});
     countLable = add(Theme::label({}, Theme::figure.rightAligned()), {.name = "countLable", .frame = {0, 52, 80}});
 }
 

@@ -25,6 +25,10 @@ namespace {
 
 constexpr double TAB_WIDTH = 150;
 constexpr int TABS_IN_SIGHT = 3;
+constexpr QSizeF WORLD_BUTTON{176, 62};
+constexpr double TAB_GAP = 4;
+/// The world button and the tabs' window take the same margin on either side.
+constexpr double STRIP_MARGIN = (Theme::screen.width - WORLD_BUTTON.width() - TAB_GAP - TABS_IN_SIGHT * TAB_WIDTH) / 2;
 
 constexpr Milliseconds OUTCOME_WAIT = 2000;
 /// The outcome that stands in for one that never came.
@@ -45,11 +49,13 @@ void TaskLayer::createChildren() {
     add(Theme::screenBackground(Theme::Scene::Harbour));
     add(Theme::picture("Art('taskAssets/shade.png')"));
     add<PlayerInfoFace>({.frame = Theme::headerArea});
-    enterworldbtn = add(Theme::pictureButton("Art('taskAssets/worldButton.png')", {this, &TaskLayer::enterWorld}),
-                        {.name = "enterworldbtn", .frame = {4, 131, 176, 62}});
+    enterworldbtn =
+        add(Theme::pictureButton("Art('taskAssets/worldButton.png')", {this, &TaskLayer::enterWorld}),
+            {.name = "enterworldbtn", .frame = {STRIP_MARGIN, 131, WORLD_BUTTON.width(), WORLD_BUTTON.height()}});
     enterworldbtn->setLabelSize(24);
-    missionscroller =
-        add<AdvanceScroller>({.name = "missionscroller", .frame = {184, 133, TABS_IN_SIGHT * TAB_WIDTH, 60}});
+    missionscroller = add<AdvanceScroller>(
+        {.name = "missionscroller",
+         .frame = {STRIP_MARGIN + WORLD_BUTTON.width() + TAB_GAP, 133, TABS_IN_SIGHT * TAB_WIDTH, 60}});
     missionscroller->setBarVisible(false);
     missionDataGroup = missionscroller->add(Theme::strip(0), {.name = "missionDataGroup"});
     missionDataGroup->rows<ButtonItemRender>()->onRender(this, &TaskLayer::drawTab);

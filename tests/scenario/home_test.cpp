@@ -335,6 +335,10 @@ TEST_P(HomeOn, EveryMenuCanBeReached) {
     tap("公告");
     EXPECT_TRUE(
         QRectF({}, screenSize).contains(find<InnerBrowserView>("InnerBrowserView").browser->webView().viewPort()));
+    const QRectF page = find("InnerBrowserView > window").shownBounds();
+    const QRectF bar = find("GameUILayer > bar").shownBounds();
+    EXPECT_TRUE(page.bottom() <= bar.top() || page.bottom() >= bar.bottom()) << "the page cuts the bottom bar";
+    shot(QString("home-activity-%1").arg(screenSize.height()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, HomeOn, testing::Values(QSize(640, 960), QSize(640, 1136), QSize(768, 1024)));

@@ -46,9 +46,9 @@ local function roundButton(size, name, pictogram, colour)
         kit.title(name, centre, size - size * 0.07, 12 + size * 0.11, { font = "sans", fit = size - 8, width = 3 })
 end
 
--- A small button, with room at its upper right for a badge.
+-- A small button; its badge lies on its upper right, within it, so that a strip clips the two together.
 local function helpButton(name, ...)
-    return 96, 94, at(8, 4, select(3, roundButton(80, name, ...)))
+    return 80, 94, at(0, 4, select(3, roundButton(80, name, ...)))
 end
 
 local function declare(bar, name, ...) art("gameAssets/gameUI/" .. bar .. "/" .. name .. ".png", ...) end

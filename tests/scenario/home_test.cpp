@@ -160,7 +160,7 @@ TEST_F(Home, BadgesChangeOnlyWhereTheServerNamesThem) {
 TEST_F(Home, OneTapOnAnArrowRevealsTheRestOfTheHelpMenu) {
     enterWorld();
     EXPECT_FALSE(enabled("HelpStrip > left"));
-    EXPECT_FALSE(drive::pointToTap(find("推广"))) << "only its empty margin is in the strip";
+    EXPECT_FALSE(drive::pointToTap(find("推广"))) << "it lies beyond the strip's view";
 
     tap("HelpStrip > right");
     EXPECT_TRUE(enabled("HelpStrip > left"));
@@ -172,6 +172,34 @@ TEST_F(Home, OneTapOnAnArrowRevealsTheRestOfTheHelpMenu) {
     EXPECT_TRUE(drive::pointToTap(find("公告")));
     EXPECT_FALSE(enabled("HelpStrip > left"));
     EXPECT_FALSE(enabled("HelpStrip > right"));
+}
+
+TEST_F(Home, EveryStopOfTheHelpMenuShowsWholeButtonsWithTheirBadges) {
+    asPlayer([](Call& call) {
+        for (const int funcId : {Func::INFO, Func::GAME_SET, Func::NOTICE})
+            sandbox::setBadge(call, funcId, 10);
+    });
+    enterWorld();
+    // Across the strip: a button is drawn in sight whole, badge and all, or not at all.
+    const auto expectWholeOrUnseen = [](const char* stop) {
+        const auto& view = find("helpFuncScroller");
+        const double left = view.localToGlobal({0, 0}).x();
+        const double right = view.localToGlobal({view.width(), 0}).x();
+        for (const DisplayObject* button : drive::shownChildren(find("helpFunc"))) {
+            const QRectF bounds = button->shownBounds();
+            const bool whole = bounds.left() >= left && bounds.right() <= right;
+            const bool unseen = bounds.right() <= left || bounds.left() >= right;
+            EXPECT_TRUE(whole || unseen) << stop << ": " << bounds.left() << " to " << bounds.right()
+                                         << " in a view from " << left << " to " << right;
+        }
+    };
+    expectWholeOrUnseen("start");
+    shot("home-help-start");
+    tap("HelpStrip > right");
+    expectWholeOrUnseen("end");
+    shot("home-help-end");
+    tap("HelpStrip > left");
+    expectWholeOrUnseen("start again");
 }
 
 TEST_F(Home, TheLineupStripShowsTheLastListAndLeadsToTheLineup) {
@@ -307,6 +335,10 @@ TEST_P(HomeOn, EveryMenuCanBeReached) {
     tap("公告");
     EXPECT_TRUE(
         QRectF({}, screenSize).contains(find<InnerBrowserView>("InnerBrowserView").browser->webView().viewPort()));
+    const QRectF page = find("InnerBrowserView > window").shownBounds();
+    const QRectF bar = find("GameUILayer > bar").shownBounds();
+    EXPECT_TRUE(page.bottom() <= bar.top() || page.bottom() >= bar.bottom()) << "the page cuts the bottom bar";
+    shot(QString("home-activity-%1").arg(screenSize.height()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, HomeOn, testing::Values(QSize(640, 960), QSize(640, 1136), QSize(768, 1024)));

@@ -41,6 +41,18 @@ TEST_F(Recharge, AProductIsPaidAtTheStoreAndCreditedByTheServer) {
     EXPECT_EQ(role().diamond, diamonds + 330);
 }
 
+TEST_F(Recharge, TheMallsButtonsStayInReachOverThePanel) {
+    openPanel();
+    shot("recharge-open");
+    tap("recharge");
+    EXPECT_TRUE(shows("rechargePanel"));
+    EXPECT_EQ(sent(CG_APPCHARGE_KINDS).size(), 2u);
+    EXPECT_EQ(sent(CG_DIRECT_CHARGE_SWITCH).size(), 1u);
+
+    tap("酒馆");
+    EXPECT_FALSE(shows("rechargePanel"));
+}
+
 TEST_F(Recharge, APackageCanBeBoughtOnlySoOften) {
     openPanel();
     EXPECT_EQ(textOf("info3"), "仅可购买1次，附赠神枪手夜莺");

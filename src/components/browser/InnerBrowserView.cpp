@@ -8,10 +8,13 @@
 namespace brisko {
 
 void InnerBrowserView::createChildren() {
-    constexpr Box page{24, 116, 592, 800};
+    // Between the notice strip and the bottom bar, like every pop-up, so that the bar's buttons show whole.
+    constexpr double top = Theme::noticeArea.bottom();
+    constexpr Box window{0, top, Theme::screen.width, Theme::bottomBarArea.y - top};
+    constexpr Box page{24, 116, 592, window.bottom() - 26 - 116};
 
     add(Theme::mask());
-    add(Theme::panel(Theme::Panel::Dialog), {.frame = {0, 30, 640, 912}});
+    add(Theme::panel(Theme::Panel::Dialog), {.name = "window", .frame = window});
     add(Theme::divider(), {.frame = {28, 96, 584}});
     add(Theme::panel(Theme::Panel::Paper), {.frame = page});
     title = add(Theme::picture("Art('commonAssets/网页.png')"), {.name = "title", .frame = {234, 42}});

@@ -40,7 +40,7 @@ void GameUILayer::createChildren() {
     add(Theme::picture("Art('gameAssets/gameUI/noticeStrip.png')"), {.frame = Theme::noticeArea, .touchable = false});
     Bulletin = add<Group>({.name = "Bulletin", .frame = {48, 1}});
     Bulletin->add<BulletinFace>();
-    add(Theme::picture("Art('gameAssets/gameUI/bar.png')"), {.frame = Theme::bottomBarArea});
+    add(Theme::picture("Art('gameAssets/gameUI/bar.png')"), {.name = "bar", .frame = Theme::bottomBarArea});
     add<VGroup>({.frame = {0, BUTTONS_TOP}})
         ->add(Theme::strip(BUTTON_GAP), {.name = "mainFunc"})
         ->rows<ButtonItemRender>()

@@ -11,11 +11,16 @@
 namespace brisko {
 namespace {
 
-constexpr double ARROW_STEP = 240;
-/// The pictures have room for a badge at their sides, which neighbours share.
-constexpr double BUTTON_GAP = -14;
-/// That room takes no taps, or a button that is out of sight could be pressed by it.
-constexpr QRectF BUTTON_FACE{12, 0, 72, 96};
+constexpr int ARROW_STEP = 240;
+/// The buttons' pictures, side by side with their badges inside them.
+constexpr int BUTTON_WIDTH = 80;
+constexpr int BUTTONS_IN_SIGHT = 6;
+// Each stop of the arrows, and both ends, then show whole buttons and nothing of the next ones.
+static_assert(ARROW_STEP % BUTTON_WIDTH == 0);
+constexpr int VIEW_WIDTH = BUTTONS_IN_SIGHT * BUTTON_WIDTH;
+constexpr Box VIEW{(Theme::screen.width - VIEW_WIDTH) / 2, 9, VIEW_WIDTH, 96};
+/// Only the round face takes taps, not the space between faces.
+constexpr QRectF BUTTON_FACE{4, 0, 72, 96};
 
 } // namespace
 
@@ -25,8 +30,8 @@ void HelpStrip::createChildren() {
                {.name = "left", .frame = {4, 24}});
     right = add(Theme::arrowButton(Theme::Arrow::Right, {this, [this] { scrollBy(ARROW_STEP); }}),
                 {.name = "right", .frame = {572, 24}});
-    helpFuncScroller = add<QuibScroller>({.name = "helpFuncScroller", .frame = {68, 9, 504, 96}});
-    helpFunc = helpFuncScroller->add(Theme::strip(BUTTON_GAP), {.name = "helpFunc"})
+    helpFuncScroller = add<QuibScroller>({.name = "helpFuncScroller", .frame = VIEW});
+    helpFunc = helpFuncScroller->add(Theme::strip(0), {.name = "helpFunc"})
                    ->rows<RenderHelpButtomItemRender>()
                    ->onRender(this, &HelpStrip::renderHelpFunc);
     helpFunc->setDataProvider(GameFuncModelLocator::getInstance().helpFuncList);

@@ -10,11 +10,15 @@
 #include "net/PlayerMessages.h"
 #include "platform/io/Json.h"
 #include "services/store/IOSAppPurchaseManager.h"
+#include "view/mall/MallTab.h"
 #include "view/mall/WideSheet.h"
 #include "view/recharge/RechargeRows.h"
 
 namespace brisko {
 namespace {
+
+/// Under the rows: the note on payments and the payment page's button.
+constexpr double FOOT_ROOM = 76;
 
 Logger& logger() {
     return Logger::getLogger("IOSRechargePanel");
@@ -44,16 +48,19 @@ void showVerdict(int /*pass*/, const QString& /*productId*/, const QString& /*tr
 } // namespace
 
 void RechargePanel::createChildren() {
-    auto* window = WideSheet::addTo(*this, tr("Recharge.title"), "btnClose1", {this, &RechargePanel::onHide});
-    auto* itemScroller = window->add<AdvanceScroller>({.name = "itemScroller", .frame = WideSheet::listArea.above(76)});
+    // Over the mall's tabs only, so that the mall's tab bar and recharge button stay in reach above it.
+    auto* window =
+        WideSheet::addOver(*this, MallTab::AREA, tr("Recharge.title"), "btnClose1", {this, &RechargePanel::onHide});
+    const Box listArea = WideSheet::listAreaFor(MallTab::AREA.height).above(FOOT_ROOM);
+    auto* itemScroller = window->add<AdvanceScroller>({.name = "itemScroller", .frame = listArea});
     auto* lists = itemScroller->add<VGroup>({}, Theme::gap);
     packageList = lists->add(Theme::list(), {.name = "packageList"})->rows<RechargeItemRenderSham>();
     itemList = lists->add(Theme::list(), {.name = "itemList"})->rows<RechargeItemRender>();
     emptyNote = window->add(Theme::label(tr("Recharge.noProducts"), Theme::body.centered()),
-                            {.name = "emptyNote", .frame = {60, 380, 600}});
-    window->add(Theme::label(tr("Recharge.note"), Theme::hint), {.frame = {64, 748}});
+                            {.name = "emptyNote", .frame = {60, listArea.y + listArea.height / 2 - 20, 600}});
+    window->add(Theme::label(tr("Recharge.note"), Theme::hint), {.frame = {64, listArea.bottom() + 26}});
     otherCharge = window->add(Theme::smallButton(tr("Recharge.otherCharge"), {this, &RechargePanel::openOtherCharge}),
-                              {.name = "otherCharge", .frame = {458, 732, 206}, .visible = false});
+                              {.name = "otherCharge", .frame = {458, listArea.bottom() + 10, 206}, .visible = false});
     browser = make<InnerBrowserView>();
 
     const PlayerModelLocator& player = PlayerModelLocator::getInstance();

@@ -3,7 +3,6 @@
 local brush = require "illustration.brush"
 local figures = require "cards.figures"
 local kit = require "kit"
-local monsters = require "illustration.monsters"
 local objects = require "illustration.objects"
 local officers = require "illustration.officers"
 local ships = require "illustration.ships"
@@ -121,7 +120,9 @@ art("tombAssets/new.png", 76, 76, fx({ outline = { "#4a0c08", 1.5 }, shadow = tr
 for name, look in pairs {
     paysure = { "#28489c", { sized(200, 92, 0.5, objects.key()), sized(310, 96, 0.42, objects.diamond()) } },
     Tombcontinue = { "#168098", { kit.icon("map", 230, 90, 140), sized(316, 106, 0.36, objects.compass()) } },
-    bossfail = { "#8a2c34", sized(250, 176, 0.56, monsters.kraken()) },
+    -- No one guardian, since the dialog follows a defeat by any of them: a sword and an anchor lost on the sea bed.
+    bossfail = { "#8a2c34", { sized(214, 88, 0.42, objects.anchor()),
+        place({ x = 296, y = 92, rotate = 118, scale = 0.46 }, objects.cutlass()) } },
 } do
     porthole("tombAssets/dialog/" .. name .. ".png", 500, 180, look[1], kit.rays(250, 90, 220, "#ffffff50"),
         look[2], ruins(500, 180, look[1]))

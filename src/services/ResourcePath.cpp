@@ -34,8 +34,8 @@ QString preferCachedCopy(const QString& path, QString address) {
     return address;
 }
 
-/// The names of pictures, sounds, libraries and clips come from the server, and one that climbs out of its folder or
-/// starts at the root is refused.
+/// The names of pictures, sounds, libraries, clips and scripts come from the server, and one that climbs out of its
+/// folder or starts at the root is refused.
 bool leavesItsFolder(const QString& name) {
     return name.startsWith('/') || name.split('/').contains(u"..");
 }
@@ -56,7 +56,7 @@ QString inArtSet(const QString& folder, const QString& name, const QString& exte
     return picture(ResourcePath::getVersionPath() + folder, name, extension);
 }
 
-/// The path of a sound, a library or a clip.
+/// The path of a sound, a library, a clip or a script.
 QString file(const QString& folder, const QString& name, const QString& extension = {}) {
     return refused(name) ? ResourcePath::refusedAddress : ResourcePath::parseUpdatePath(folder + name + extension);
 }
@@ -181,7 +181,7 @@ QString ResourcePath::getSoundPath(const QString& name) {
 }
 
 QString ResourcePath::getLuaPath(const QString& name) {
-    return parseUpdatePath(basePath + "lua/" + name);
+    return file(basePath + "lua/", name);
 }
 
 QString ResourcePath::getUpdateRes(const QString& name) {

@@ -70,6 +70,7 @@ TEST_F(ResourcePathTest, ANameThatLeavesItsFolderIsRefusedAndReachesNothing) {
         {ResourcePath::getSoundPath("../x.mp3"), "resource/public/x.mp3"},
         {ResourcePath::getAssetsArtLibPath("../../lua/a"), "resource/lua/a.artLib"},
         {ResourcePath::getBattleAnim(".."), "resource/public/battlt.clip"},
+        {ResourcePath::getLuaPath("../../x.lua"), "x.lua"},
     };
     for (const auto& [address, reached] : refused) {
         device.addToBundle(reached, "x");

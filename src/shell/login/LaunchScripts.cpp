@@ -31,10 +31,12 @@ void LaunchScripts::gather(const QStringList& items) {
     std::vector<DownloadItem> missing;
     for (int position = 0; position < items.size(); ++position) {
         const QString& item = items[position];
-        const QString path = ResourcePath::getLuaPath(item);
-        if (isInline(item))
+        if (isInline(item)) {
             LuaManager::addLaunchLua(item, position);
-        else if (AutoFileManager::haveDownloadToLocal(path))
+            continue;
+        }
+        const QString path = ResourcePath::getLuaPath(item);
+        if (AutoFileManager::haveDownloadToLocal(path))
             stored_.push_back({.url = path, .id = item, .index = position});
         else
             missing.push_back({path, path, &keepScript<DownloadItem>, item, position});

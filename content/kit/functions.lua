@@ -46,9 +46,10 @@ local function roundButton(size, name, pictogram, colour)
         kit.title(name, centre, size - size * 0.07, 12 + size * 0.11, { font = "sans", fit = size - 8, width = 3 })
 end
 
--- A small button; its badge lies on its upper right, within it, so that a strip clips the two together.
+-- A small button, with room at its left for its left neighbour's badge, so that its own badge, 57 px from the
+-- picture's left, lies on the upper right of its face.
 local function helpButton(name, ...)
-    return 80, 94, at(0, 4, select(3, roundButton(80, name, ...)))
+    return 109, 94, at(29, 4, select(3, roundButton(80, name, ...)))
 end
 
 local function declare(bar, name, ...) art("gameAssets/gameUI/" .. bar .. "/" .. name .. ".png", ...) end

@@ -3,6 +3,7 @@
 #include "framework/ui/controls/BitmapImage.h"
 #include "model/ids/GameFuncType.h"
 #include "net/AllMessages.h"
+#include "platform/display/Bitmap.h"
 #include "platform/native/NotificationCenter.h"
 #include "sandbox/menus.h"
 #include "services/StageManager.h"
@@ -20,6 +21,23 @@ constexpr int NOWHERE = -1;
 /// The operator's welcome notice enters its strip from the right at 110 pixels a second; after this it fills more than
 /// half of it, so that a picture of the home screen shows it.
 constexpr Milliseconds NOTICE_SCROLLED_IN = 3000;
+
+/// What `object` and what it shows draw on the stage: the opaque part of each of their pictures.
+QRectF drawnBounds(const DisplayObject& object) {
+    QRectF drawn;
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->bitmapData()) {
+        const BitmapData& data = *bitmap->bitmapData();
+        const QRectF box = bitmap->getBounds(bitmap);
+        const QRectF opaque = data.opaqueBounds();
+        const QPointF scale(box.width() / data.width(), box.height() / data.height());
+        const QPointF topLeft(box.x() + opaque.left() * scale.x(), box.y() + opaque.top() * scale.y());
+        const QPointF bottomRight(box.x() + opaque.right() * scale.x(), box.y() + opaque.bottom() * scale.y());
+        drawn = QRectF(object.localToGlobal(topLeft), object.localToGlobal(bottomRight));
+    }
+    for (const DisplayObject* child : drive::shownChildren(object))
+        drawn |= drawnBounds(*child);
+    return drawn;
+}
 
 class Home : public Scenario {
 protected:
@@ -186,13 +204,14 @@ TEST_F(Home, EveryStopOfTheHelpMenuShowsWholeButtonsWithTheirBadges) {
         const double left = view.localToGlobal({0, 0}).x();
         const double right = view.localToGlobal({view.width(), 0}).x();
         for (const DisplayObject* button : drive::shownChildren(find("helpFunc"))) {
-            const QRectF bounds = button->shownBounds();
+            const QRectF bounds = drawnBounds(*button);
             const bool whole = bounds.left() >= left && bounds.right() <= right;
             const bool unseen = bounds.right() <= left || bounds.left() >= right;
             EXPECT_TRUE(whole || unseen) << stop << ": " << bounds.left() << " to " << bounds.right()
                                          << " in a view from " << left << " to " << right;
         }
     };
+    EXPECT_EQ(find("helpFunc > 消息 > badge").position(), QPointF(57, 0)) << "a badge keeps its place in its button";
     expectWholeOrUnseen("start");
     shot("home-help-start");
     tap("HelpStrip > right");

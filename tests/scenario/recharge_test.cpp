@@ -1,4 +1,5 @@
 #include "model/config/IOSAccountModelLocator.h"
+#include "net/GashaponMessages.h"
 #include "net/PlayerMessages.h"
 #include "tests/scenario/Mall.h"
 
@@ -49,6 +50,9 @@ TEST_F(Recharge, TheMallsButtonsStayInReachOverThePanel) {
     EXPECT_EQ(sent(CG_APPCHARGE_KINDS).size(), 2u);
     EXPECT_EQ(sent(CG_DIRECT_CHARGE_SWITCH).size(), 1u);
 
+    tap("招募");
+    EXPECT_TRUE(shows("rechargePanel")) << "the tab already chosen switches nothing";
+    EXPECT_EQ(sent(CG_OPEN_GASHAPON).size(), 1u);
     tap("酒馆");
     EXPECT_FALSE(shows("rechargePanel"));
 }

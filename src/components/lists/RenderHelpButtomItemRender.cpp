@@ -12,9 +12,8 @@ void RenderHelpButtomItemRender::update(const QString& text) {
         return;
     }
     if (!badge) {
-        // At the upper right and within the button, so that whatever clips the button clips its badge too.
-        badge = add<DownloadImage>({.name = "badge", .frame = {28, 0}, .touchable = false});
-        badgeLabel = add<Label>({.frame = {39, 2, 30}, .touchable = false});
+        badge = add<DownloadImage>({.name = "badge", .frame = {57, 0}, .touchable = false});
+        badgeLabel = add<Label>({.frame = {68, 2, 30}, .touchable = false});
         badgeLabel->setAlign(TextAlign::Center);
         badgeLabel->setFontSize(24);
     }

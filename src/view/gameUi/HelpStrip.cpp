@@ -12,15 +12,17 @@ namespace brisko {
 namespace {
 
 constexpr int ARROW_STEP = 240;
-/// The buttons' pictures, side by side with their badges inside them.
+/// The buttons' faces, side by side with their badges on them.
 constexpr int BUTTON_WIDTH = 80;
+/// A button's picture has this room at the left of its face, which lies under its left neighbour's badge.
+constexpr int BADGE_ROOM = 29;
 constexpr int BUTTONS_IN_SIGHT = 6;
 // Each stop of the arrows, and both ends, then show whole buttons and nothing of the next ones.
 static_assert(ARROW_STEP % BUTTON_WIDTH == 0);
 constexpr int VIEW_WIDTH = BUTTONS_IN_SIGHT * BUTTON_WIDTH;
 constexpr Box VIEW{(Theme::screen.width - VIEW_WIDTH) / 2, 9, VIEW_WIDTH, 96};
 /// Only the round face takes taps, not the space between faces.
-constexpr QRectF BUTTON_FACE{4, 0, 72, 96};
+constexpr QRectF BUTTON_FACE{BADGE_ROOM + 4, 0, 72, 96};
 
 } // namespace
 
@@ -31,7 +33,9 @@ void HelpStrip::createChildren() {
     right = add(Theme::arrowButton(Theme::Arrow::Right, {this, [this] { scrollBy(ARROW_STEP); }}),
                 {.name = "right", .frame = {572, 24}});
     helpFuncScroller = add<QuibScroller>({.name = "helpFuncScroller", .frame = VIEW});
-    helpFunc = helpFuncScroller->add(Theme::strip(0), {.name = "helpFunc"})
+    // The first face begins the strip; the room at its left lies before it, out of sight.
+    auto* faces = helpFuncScroller->add<Group>();
+    helpFunc = faces->add(Theme::strip(-BADGE_ROOM), {.name = "helpFunc", .frame = {-BADGE_ROOM, 0}})
                    ->rows<RenderHelpButtomItemRender>()
                    ->onRender(this, &HelpStrip::renderHelpFunc);
     helpFunc->setDataProvider(GameFuncModelLocator::getInstance().helpFuncList);
@@ -40,7 +44,7 @@ void HelpStrip::createChildren() {
     helpFuncScroller->addEventListener(QuibScroller::ARRIVEDLEFT, this, &HelpStrip::onArrivedLeft);
     helpFuncScroller->addEventListener(QuibScroller::ARRIVEDMIDDLE, this, [this] { enableArrows(true, true); });
     helpFuncScroller->addEventListener(QuibScroller::ARRIVEDRIGHT, this, [this] { enableArrows(true, false); });
-    helpFunc->addEventListener(Event::RESIZE, this, &HelpStrip::rewind);
+    faces->addEventListener(Event::RESIZE, this, &HelpStrip::rewind);
     rewind();
 }
 

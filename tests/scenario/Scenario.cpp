@@ -139,8 +139,8 @@ const QStringList& Scenario::soundsPlayed() {
 }
 
 void Scenario::expectDialogTitle(const QString& popUp, const QString& title) {
-    // Where the title and its rule lie below the window's top.
-    constexpr double TITLE_TOP = 14, RULE_TOP = PopUpFrame::CONTENT_TOP - 12;
+    // Where the title lies below the window's top.
+    constexpr double TITLE_TOP = 14;
     const QString where = popUp + " > " + title;
     const QRectF window = find(popUp + " > window").shownBounds();
     const auto& label = find<Label>(popUp + " > " + title);
@@ -150,8 +150,15 @@ void Scenario::expectDialogTitle(const QString& popUp, const QString& title) {
     EXPECT_TRUE(label.bold()) << where.toStdString();
     EXPECT_EQ(origin.y() - window.top(), TITLE_TOP) << where.toStdString();
     EXPECT_EQ(origin.x() + label.width() / 2, window.center().x()) << where.toStdString();
-    ASSERT_TRUE(shows(popUp + " > titleRule")) << where.toStdString();
-    EXPECT_EQ(find(popUp + " > titleRule").localToGlobal().y() - window.top(), RULE_TOP) << where.toStdString();
+    expectDialogRule(popUp);
+}
+
+void Scenario::expectDialogRule(const QString& popUp) {
+    // Where the rule lies below the window's top.
+    constexpr double RULE_TOP = PopUpFrame::CONTENT_TOP - 12;
+    const QRectF window = find(popUp + " > window").shownBounds();
+    ASSERT_TRUE(shows(popUp + " > titleRule")) << popUp.toStdString();
+    EXPECT_EQ(find(popUp + " > titleRule").localToGlobal().y() - window.top(), RULE_TOP) << popUp.toStdString();
 }
 
 void Scenario::shot(const QString& name) {

@@ -82,6 +82,8 @@ protected:
     /// Expects the title to have the look and the place that the titles of all pop-ups share, under it the rule, in
     /// the pop-up's `window`.
     static void expectDialogTitle(const QString& popUp, const QString& title = "title");
+    /// Expects the rule that lies under every pop-up's title, where a pop-up's title is a picture of its own.
+    static void expectDialogRule(const QString& popUp);
 
     /// Saves a picture into the folder that BRISKO_SHOTS names, if it names one.
     static void shot(const QString& name);

@@ -248,6 +248,9 @@ TEST_F(Catalogue, NamesKeepClearOfTheirPlaquesRim) {
         EXPECT_GE(name.fontSize(), 16) << names[tile].toStdString();
     }
     EXPECT_EQ(find<Label>("CardIdentifyItemRender#0 > cardName").fontSize(), 20);
+    // A name that is cut at the smallest size still tells itself whole in its tip, and only that one.
+    EXPECT_TRUE(find<Label>("CardIdentifyItemRender#1 > cardName").toolTip().entries().isEmpty());
+    EXPECT_EQ(find<Label>("CardIdentifyItemRender#2 > cardName").toolTip().entries(), QStringList{names[2]});
 }
 
 using CardOverlay = Scenario;

@@ -249,6 +249,7 @@ TEST_F(Home, TheActivityPageOpensByItsButtonAndByTheServer) {
     EXPECT_EQ(find<InnerBrowserView>("InnerBrowserView").browser->webView().location(),
               server.host() + "/pages/activity.html");
     shot("home-activity");
+    expectDialogRule("InnerBrowserView");
     tap("InnerBrowserView > CloseButton");
     EXPECT_TRUE(shows("MainLayer"));
 

@@ -125,13 +125,12 @@ TEST_F(Calendar, ANewMonthLeavesNothingOfTheOldOneInItsCells) {
 }
 
 TEST_F(Calendar, DayNumbersStandOutFromTheirCells) {
-    // The least contrast that the accessibility guidelines ask of text. A past day is faded as a whole, as a control
-    // that is off, and they ask nothing of it.
+    // The least contrast that the accessibility guidelines ask of text, also in a past day, which is faded whole.
     constexpr double LEAST = 4.5;
     openOnThe15th();
     tap("getMonthBtn");
     tap("签到"); // The 15th now carries the claimed stamp under its number.
-    for (int day = MonthConfig::today; day <= count("MonthRewardItemRender"); ++day)
+    for (int day = 1; day <= count("MonthRewardItemRender"); ++day)
         EXPECT_GE(contrastOnScreen(find<Label>(cell(day) + " > dayLable")), LEAST) << "day " << day;
 }
 

@@ -12,12 +12,15 @@ void InnerBrowserView::createChildren() {
     constexpr double top = Theme::noticeArea.bottom();
     constexpr Box window{0, top, Theme::screen.width, Theme::bottomBarArea.y - top};
     constexpr Box page{24, 116, 592, window.bottom() - 26 - 116};
+    // The title picture's words lie where a written title's do.
+    constexpr double TITLE_TOP = 8;
 
     add(Theme::mask());
     add(Theme::panel(Theme::Panel::Dialog), {.name = "window", .frame = window});
-    add(Theme::divider(), {.frame = {28, 96, 584}});
+    add(Theme::dialogRule(window), {.name = "titleRule"});
     add(Theme::panel(Theme::Panel::Paper), {.frame = page});
-    title = add(Theme::picture("Art('commonAssets/网页.png')"), {.name = "title", .frame = {234, 42}});
+    title =
+        add(Theme::picture("Art('commonAssets/网页.png')"), {.name = "title", .frame = {234, window.y + TITLE_TOP}});
     browser = add<WebViewComponent>({.name = "browser", .frame = page});
     add<CloseButton>({.name = "closeBrowser", .frame = {578, 42}}, Theme::OnTap{this, &InnerBrowserView::close});
     mediator_.initialized(this);

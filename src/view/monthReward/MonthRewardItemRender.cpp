@@ -20,6 +20,8 @@ QString pictureOf(const MonthPrizeInfo& day) {
 
 void MonthRewardItemRender::createChildren() {
     setActualSize(SIZE, SIZE);
+    // A past day fades as one picture, so that its prize does not show through the tab under its number.
+    setCacheAsBitmap(true);
     rewardIcon = add<DownloadImage>({.name = "rewardIcon", .frame = {0, 0, MonthConfig::iconWH, MonthConfig::iconWH}});
     todayAlreadIcon = add(Theme::picture(), {.name = "todayAlreadIcon", .touchable = false});
     add(Theme::picture("Art('gameAssets/monthreward/dayTab.png')"), {.frame = {-3, -3}, .touchable = false});

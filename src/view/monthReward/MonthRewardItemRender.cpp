@@ -20,8 +20,6 @@ QString pictureOf(const MonthPrizeInfo& day) {
 
 void MonthRewardItemRender::createChildren() {
     setActualSize(SIZE, SIZE);
-    // A past day fades as one picture, so that its prize does not show through the tab under its number.
-    setCacheAsBitmap(true);
     rewardIcon = add<DownloadImage>({.name = "rewardIcon", .frame = {0, 0, MonthConfig::iconWH, MonthConfig::iconWH}});
     todayAlreadIcon = add(Theme::picture(), {.name = "todayAlreadIcon", .touchable = false});
     add(Theme::picture("Art('gameAssets/monthreward/dayTab.png')"), {.frame = {-3, -3}, .touchable = false});
@@ -34,7 +32,10 @@ void MonthRewardItemRender::draw(const MonthPrizeInfo& day) {
     setToolTip(day.hasPrize != 0 ? escapeMarkup(day.description) : QString());
     rewardIcon->setSource(pictureOf(day));
     dayLable->setText(QString::number(day.day));
-    setEnabled(day.day >= MonthConfig::today);
+    const bool isPast = day.day < MonthConfig::today;
+    setEnabled(!isPast);
+    // A past day fades as one picture, so that its prize does not show through the tab under its number.
+    setCacheAsBitmap(isPast);
     setFilters(day.showType == MonthConfig::bigReward ? MonthConfig::filter : Filters());
 }
 

@@ -7,6 +7,8 @@
 #include "net/BattleReportKeys.h"
 #include "platform/io/Json.h"
 #include "sandbox/lineup.h"
+#include "sandbox/player.h"
+#include "sandbox/reward.h"
 
 #include <numeric>
 
@@ -19,6 +21,8 @@ namespace key = BattleReportKeys;
 constexpr int roundCount = 3;
 constexpr int ownSide = key::entry::OWN_SIDE;
 constexpr int enemySide = 1;
+/// The bag item that a staged boss drops.
+constexpr int casket = 108;
 
 int total(const Fleet& side, int Fighter::*figure) {
     return std::accumulate(side.fighters.begin(), side.fighters.end(), 0,
@@ -152,12 +156,18 @@ QJsonArray roundsJson(const Fleet& own, const Battle& battle) {
     return rounds;
 }
 
-/// A game-master command that plays a battle and grants nothing.
-void offerBattle(Routes& routes, const QString& label, Battle battle, const std::vector<int>& enemyCards) {
-    routes.command("战斗", label, [battle, enemyCards](Call& call) {
+/// A game-master command that plays a battle and pays what its result shows: the experience, the gold and the drop.
+/// A `droppedItem` is the bag item that the drop stands for, shown under its name in the item table.
+void offerBattle(Routes& routes, const QString& label, Battle battle, const std::vector<int>& enemyCards,
+                 int droppedItem = 0) {
+    routes.command("战斗", label, [battle, enemyCards, droppedItem](Call& call) {
         Battle staged = battle;
         const QString leader = call.table("cards").row(enemyCards.front()).text("name");
         staged.enemy = fleet(call, leader, call.role().level + 2, enemyCards);
+        if (droppedItem)
+            staged.drop.itemName = call.table("items").row(droppedItem).text("name");
+        grant(call, {.gold = staged.gold, .itemId = droppedItem, .cardId = staged.drop.cardId});
+        gainExp(call, staged.exp);
         playBattle(call, staged);
     });
 }
@@ -217,9 +227,8 @@ void serveBattle(Routes& routes) {
                 pirates);
     offerBattle(routes, "首领（装备）", {.type = Type::BOSS_SINGLE, .exp = 80, .gold = 2000, .drop = {2004}}, {9004});
     offerBattle(routes, "五人首领（败）", {.type = Type::BOSS_MULTI, .won = false, .gold = 500}, {9005});
-    offerBattle(routes, "首领（道具）",
-                {.type = Type::BOSS_SINGLE_2, .exp = 80, .drop = {.itemName = "船长秘匣", .itemPicture = "casket"}},
-                {9003});
+    offerBattle(routes, "首领（道具）", {.type = Type::BOSS_SINGLE_2, .exp = 80, .drop = {.itemPicture = "casket"}},
+                {9003}, casket);
 }
 
 } // namespace brisko::sandbox

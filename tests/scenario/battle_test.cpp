@@ -2,13 +2,17 @@
 #include "framework/mvc/EventBus.h"
 #include "framework/ui/controls/BitmapImage.h"
 #include "model/ApplicationCMD.h"
+#include "model/player/PlayerModelLocator.h"
+#include "model/records/PlayerRecords.h"
 #include "net/ArenaMessages.h"
 #include "net/BattleMessages.h"
 #include "net/BattleReportKeys.h"
 #include "net/TreasureMessages.h"
 #include "platform/display/Sprite.h"
 #include "platform/io/Json.h"
+#include "sandbox/bag.h"
 #include "sandbox/battle.h"
+#include "sandbox/cards.h"
 #include "shell/GameSceneManager.h"
 #include "tests/scenario/Battles.h"
 #include "tests/scenario/Scenario.h"
@@ -97,6 +101,39 @@ protected:
         static qsizetype taken = 0;
         const QStringList& all = soundsPlayed();
         return all.mid(std::exchange(taken, all.size())).filter("fight");
+    }
+
+    std::vector<sandbox::Routes::Command> stagedBattles() {
+        std::vector<sandbox::Routes::Command> commands;
+        server.edit([&](sandbox::World& world) { commands = world.routes.commands; });
+        std::erase_if(commands, [](const auto& command) { return command.group != "战斗"; });
+        return commands;
+    }
+
+    /// The player's figures on the server, and a name for every card and every single item.
+    struct Holdings {
+        int exp = 0;
+        int gold = 0;
+        QStringList things;
+
+        QStringList gainedSince(const Holdings& before) const {
+            QStringList gained;
+            std::ranges::set_difference(things, before.things, std::back_inserter(gained));
+            return gained;
+        }
+    };
+    Holdings holdings() {
+        Holdings held;
+        asPlayer([&](Call& call) {
+            held = {call.role().exp, call.role().gold, {}};
+            for (const sandbox::Card& card : call.state<sandbox::Cards>().owned)
+                held.things << sandbox::modelOf(call, card).text("name");
+            for (const sandbox::Row& item : call.table("items"))
+                for (int count = sandbox::itemCount(call, item.number("id")); count > 0; --count)
+                    held.things << item.text("name");
+        });
+        held.things.sort();
+        return held;
     }
 };
 
@@ -267,12 +304,8 @@ TEST_F(Battle, ASkipEndsTheRoundsAndDoesNotCarryOver) {
 
 TEST_F(Battle, TheGameMasterStagesEveryTypeAndEveryDrop) {
     enterWorld();
-    std::vector<sandbox::Routes::Command> commands;
-    server.edit([&](sandbox::World& world) { commands = world.routes.commands; });
     QStringList drops;
-    for (const auto& command : commands) {
-        if (command.group != "战斗")
-            continue;
+    for (const auto& command : stagedBattles()) {
         fromServer([&](Call& call) { command.run(call, {}); });
         fightToResult();
         shot("battle-staged-" + command.label);
@@ -284,6 +317,35 @@ TEST_F(Battle, TheGameMasterStagesEveryTypeAndEveryDrop) {
         tap("btnOK");
     }
     EXPECT_THAT(drops, ElementsAre("夜鸦号", "镇海重炮", "船长秘匣"));
+}
+
+TEST_F(Battle, EveryStagedBattlePaysWhatItsResultShows) {
+    // Room for all of their experience, so that no new level brings gold of its own.
+    asPlayer([](Call& call) { call.role().maxExp = 10'000; });
+    enterWorld();
+    const auto& home = PlayerModelLocator::getInstance().userInfo;
+    for (const auto& command : stagedBattles()) {
+        SCOPED_TRACE(command.label.toStdString());
+        const Holdings before = holdings();
+        fromServer([&](Call& call) { command.run(call, {}); });
+        fightToResult();
+        const Holdings after = holdings();
+        const QString result = shows("result2") ? "result2 > " : "result1 > ";
+        EXPECT_EQ(after.exp - before.exp, textOf(result + "txtXP").toInt());
+        EXPECT_EQ(after.gold - before.gold, textOf(result + "txtMoney").toInt());
+        QStringList shownDrops;
+        for (const QString name : {"cardPic > cardname", "treasureDetail"}) {
+            if (shows(result + name))
+                shownDrops << textOf(result + name);
+        }
+        EXPECT_EQ(after.gainedSince(before), shownDrops);
+        EXPECT_EQ(home->curExp.get(), after.exp);
+        EXPECT_EQ(home->gold.get(), after.gold);
+
+        // Closing the result pays nothing more.
+        tap("btnOK");
+        EXPECT_EQ(holdings().gold, after.gold);
+    }
 }
 
 TEST_F(Battle, TheSourceDecidesTheButtons) {

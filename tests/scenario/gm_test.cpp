@@ -51,8 +51,8 @@ protected:
                 return group;
     }
 
-    /// Does what a player would with whatever a command has brought on, and says what that was.
-    static QString dealWithOutcome() {
+    /// Closes whatever has popped up, and says what the last of it was.
+    static QString closePopUps() {
         static const std::pair<const char*, const char*> popUps[] = {{"level-up", "playerLevelUp > close"},
                                                                      {"card", "maskCardInfo > 确定"},
                                                                      {"offer", "itemUseAlert > bt_Close"},
@@ -60,15 +60,23 @@ protected:
                                                                      {"page", "closeBrowser"},
                                                                      {"shortage", alert::CANCEL},
                                                                      {"kick", alert::OK}};
-        QString outcome;
+        QString closed;
         for (const auto& [name, button] : popUps)
             if (shows(button)) {
-                outcome = name;
+                closed = name;
                 tap(button);
             }
+        return closed;
+    }
+
+    /// Does what a player would with whatever a command has brought on, and says what that was.
+    static QString dealWithOutcome() {
+        QString outcome = closePopUps();
         if (shows("BattleScene")) {
             outcome = "battle";
             finishBattle();
+            // What the battle paid may have brought a new level.
+            closePopUps();
         }
         if (shows("LoginScene"))
             signInByHand(4 * PAUSE);

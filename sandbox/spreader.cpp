@@ -94,7 +94,13 @@ void claimReward(Call& call, int id) {
 }
 
 void referTwo(Call& call) {
-    call.state<Referrals>().referred += referredAtOnce;
+    int& referred = call.state<Referrals>().referred;
+    const int everyone = int(npcs(call).size());
+    if (referred >= everyone) {
+        call.tip("海上的船长都已用过你的推广码");
+        return;
+    }
+    referred = std::min(referred + referredAtOnce, everyone);
     call.tip("又有两位船长用了你的推广码");
 }
 

@@ -100,6 +100,17 @@ TEST_F(Referrals, TheGameMasterBringsInPlayersWhoseRechargesAndPointsCanBeClaime
     shot("spreader-rewards-claimed");
 }
 
+TEST_F(Referrals, TheCommandSaysSoOnceEveryoneHasBeenBroughtIn) {
+    refer(100);
+    open();
+    const QString recharged = textOf("allStonLabel");
+    fromServer(referTwo);
+    EXPECT_TRUE(reads("都已用过你的推广码"));
+    tap("btnClose1");
+    tap("推广", 2 * PAUSE);
+    EXPECT_EQ(textOf("allStonLabel"), recharged);
+}
+
 TEST_F(Referrals, TheCodeIsCopiedAndTheRebateDrawn) {
     refer(3);
     open();

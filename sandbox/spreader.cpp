@@ -1,4 +1,5 @@
-// Referrals. The player has brought in the first few of the invented players.
+// Referrals. A new role has brought in nobody; the game master brings in the invented players, weakest
+// first, two at a time. Each brings points by its level, and every second one has recharged by its level.
 
 #include "net/SpreadMessages.h"
 #include "sandbox/npcs.h"
@@ -11,11 +12,13 @@ namespace {
 constexpr int pointsPerLevel = 10;
 constexpr int rechargePerLevel = 60;
 constexpr int rebatePercent = 10;
+constexpr int referredAtOnce = 2;
 
 struct Referrals {
     static constexpr auto section = "referrals";
 
-    int referred = 6;
+    /// The invented players with an id up to this one have used the player's code.
+    int referred = 0;
     int diamondsDrawn = 0;
     std::set<int> claimed;
 };
@@ -90,6 +93,17 @@ void claimReward(Call& call, int id) {
     listRewards(call);
 }
 
+void referTwo(Call& call) {
+    int& referred = call.state<Referrals>().referred;
+    const int everyone = int(npcs(call).size());
+    if (referred >= everyone) {
+        call.tip("海上的船长都已用过你的推广码");
+        return;
+    }
+    referred = std::min(referred + referredAtOnce, everyone);
+    call.tip("又有两位船长用了你的推广码");
+}
+
 } // namespace
 
 void serveSpreader(Routes& routes) {
@@ -98,10 +112,7 @@ void serveSpreader(Routes& routes) {
     routes.on(CG_SPREAD_REWARD_INFO, listRewards);
     routes.on(CG_DRAW_SPREADER_REWARD, claimReward);
     routes.on(CG_SPREAD_LIST, [](Call& call) { call.send(GC_SPREAD_LIST, 0, referredPlayers(call)); });
-    routes.command("消息", "推广两位船长", [](Call& call) {
-        call.state<Referrals>().referred += 2;
-        call.tip("又有两位船长用了你的推广码");
-    });
+    routes.command("消息", "推广两位船长", referTwo);
 }
 
 } // namespace brisko::sandbox

@@ -2,9 +2,9 @@
 #include "model/records/FuncRecords.h"
 #include "net/GamefuncMessages.h"
 #include "tests/scenario/Battles.h"
+#include "tests/scenario/GameMaster.h"
 #include "tests/scenario/Scenario.h"
 #include "tests/scenario/SignIn.h"
-#include "view/gm/GmMapGroup.h"
 
 namespace brisko::test {
 namespace {
@@ -32,23 +32,11 @@ protected:
 
     /// Finds the command in the tree by taps, and runs it.
     static void run(const sandbox::Routes::Command& command) {
-        const QString group = groupCalled(command.group);
-        drive::scrollTo(group + " > groupLabel");
-        if (!find<GmMapGroup>(group).isOpen())
-            tap(group + " > groupLabel", 100);
-        drive::scrollTo(group + " > " + command.label);
-        tap(group + " > " + command.label);
+        pickCommand(command.group, command.label);
         if (!command.prompt.isEmpty()) {
             fill("input", "1004");
             tap("sure");
         }
-    }
-
-    static QString groupCalled(const QString& kind) {
-        for (int index = 0;; ++index)
-            if (const auto group = QString("GmMapGroup#%1").arg(index);
-                textOf(group + " > groupLabel").trimmed() == kind)
-                return group;
     }
 
     /// Closes whatever has popped up, and says what the last of it was.

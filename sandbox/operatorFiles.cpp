@@ -50,6 +50,12 @@ QString digit(bool on) {
     return on ? "1" : "0";
 }
 
+QString resourceUrlOf(const World& world) {
+    if (!world.switches.downloads)
+        return {};
+    return world.switches.resourceUrl.isEmpty() ? world.host + '/' : world.switches.resourceUrl;
+}
+
 WebReply settingsFile(World& world, const WebRequest&) {
     const Switches& switches = world.switches;
     const std::pair<const char*, QString> values[] = {
@@ -63,7 +69,7 @@ WebReply settingsFile(World& world, const WebRequest&) {
         {"{clientVersion}", switches.clientVersion},
         {"{mustUpdate}", digit(switches.mustUpdate)},
         {"{quickLogin}", digit(switches.quickLogin)},
-        {"{resourceUrl}", switches.downloads ? world.host + '/' : ""},
+        {"{resourceUrl}", resourceUrlOf(world)},
         {"{inReview}", word(!switches.versionsInReview.isEmpty())},
         {"{versionsInReview}", switches.versionsInReview},
         {"{referral}", digit(switches.referral)},

@@ -24,6 +24,8 @@ struct Switches {
     bool referral = true;
     /// Without it the operator names no resource address.
     bool downloads = true;
+    /// When not empty, the resource address that the operator names in place of the sandbox's own.
+    QString resourceUrl;
 
     /// These paths are answered with status 503.
     std::set<QString> failingPaths;

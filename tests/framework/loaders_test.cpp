@@ -160,6 +160,22 @@ TEST_F(LoadersTest, ABatchHandsEachRecordOverOnceAndReportsItsProgress) {
     EXPECT_EQ(heard, (QStringList{"2", "0"}));
 }
 
+TEST_F(LoadersTest, ABatchLivesAsLongAsItsFetchesAndGoesWithThem) {
+    Weak<MassLoader> watched;
+    {
+        const auto batch = make<MassLoader>();
+        batch->progress = {this, [] {}};
+        batch->add(remote(0), "first");
+        batch->add(remote(1), "second");
+        watched = batch;
+    }
+    ASSERT_EQ(http.count(), 2u);
+    http.drop(0);
+    EXPECT_TRUE(watched);
+    http.drop(1);
+    EXPECT_FALSE(watched);
+}
+
 TEST_F(LoadersTest, ASecondAddDoesNotDescrambleTheFirstRecordAgain) {
     ResourceMode::mode = ResourceMode::ENCRYPT;
     const auto batch = make<ByteDecoder>();

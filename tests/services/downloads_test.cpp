@@ -15,6 +15,7 @@
 #include "services/download/FileManager.h"
 #include "services/download/ImageFileManager.h"
 #include "services/download/LocalFileManager.h"
+#include "tests/support/HeldHttp.h"
 #include "tests/support/Packages.h"
 #include "tests/support/TemporaryDevice.h"
 #include "tests/support/sandbox/TestSandbox.h"
@@ -175,6 +176,36 @@ TEST_F(DownloadsTest, TheListDownloaderFillsTheCacheAndForgetsAnAbandonedQueue) 
     MainLoop::settle();
     EXPECT_EQ(heard, (QStringList{"bundled", "missing failed", "new", "all"}));
     EXPECT_EQ(filesIn(Folders::current().cache), QStringList{"new"});
+}
+
+TEST_F(DownloadsTest, ADownloaderLivesAsLongAsItsRequestAndGoesWithIt) {
+    test::HeldHttp http;
+    const std::vector<std::function<Ref<DownloadQueue>()>> starts{
+        [&] {
+            const auto downloader = make<ImageFileManager>();
+            downloader->addQueue(item("a.png"));
+            downloader->addQueue(item("waiting.png"));
+            return downloader;
+        },
+        [&] {
+            const auto downloader = make<AutoFileManager>();
+            downloader->addFile(item("a"));
+            return downloader;
+        },
+        [&] {
+            const auto downloader = make<FileManager>();
+            downloader->startQueue({item("a")});
+            return downloader;
+        },
+    };
+    for (std::size_t index = 0; index < starts.size(); ++index) {
+        const Weak<DownloadQueue> downloader = starts[index]();
+        MainLoop::settle();
+        ASSERT_EQ(http.count(), index + 1);
+        EXPECT_TRUE(downloader) << index;
+        http.drop(index);
+        EXPECT_FALSE(downloader) << index;
+    }
 }
 
 TEST_F(DownloadsTest, AScrambledRemotePictureIsCachedAsFetchedAndABadOneIsNot) {

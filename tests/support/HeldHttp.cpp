@@ -41,6 +41,12 @@ void HeldHttp::pass(std::size_t index) {
     MainLoop::settle();
 }
 
+void HeldHttp::drop(std::size_t index) {
+    Held& held = held_.at(index);
+    held.done = {};
+    held.progress = {};
+}
+
 void HeldHttp::respond(std::size_t index, const HttpResponse& response) {
     Scheduler::post({unowned, [done = std::exchange(held_.at(index).done, {}), response] { done(response); }});
     MainLoop::settle();

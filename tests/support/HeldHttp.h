@@ -23,6 +23,8 @@ public:
     void fail(std::size_t index, int status = 404);
     /// Sends it to its real address after all.
     void pass(std::size_t index);
+    /// Forgets it without an answer, as the network does with a request in flight when the program ends.
+    void drop(std::size_t index);
 
 private:
     class Client;

@@ -3,19 +3,24 @@
 #include "platform/io/Json.h"
 #include "platform/io/WholeFile.h"
 #include "tests/support/BuildFolders.h"
+#include "tests/support/CannedServer.h"
 #include "tests/support/sandbox/TestSandbox.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace brisko {
 
 inline constexpr int ANSWER_LIMIT_MS = 120'000;
 constexpr int LONGEST_WAIT_SECONDS = 100;
+constexpr int GLANCE_MS = 10;
 
 /// The first node of a tree whose `field` has that value; empty when there is none.
 inline QJsonObject nodeWith(const QJsonObject& node, const QString& field, const QString& value) {
@@ -56,6 +61,26 @@ protected:
                 return;
         }
         throw std::runtime_error(className.toStdString() + " is not shown\n" + errors());
+    }
+
+    /// From the login scene to the home screen.
+    void signIn(const QString& account) {
+        waitFor("LoginScene");
+        const QJsonArray bounds = shown("name", "accountViewBtn")["bounds"].toArray();
+        run({QString("tap %1 %2").arg(bounds[0].toInt() + 20).arg(bounds[1].toInt() + 20), "wait 100", "tap nameInput",
+             "type " + account, "tap passInput", QString("type ") + test::TestSandbox::password, "key enter"});
+        waitFor("MainLayer");
+    }
+
+    /// Lets `server` take what the program sends it, until it has heard `text`.
+    static bool hears(const test::CannedServer& server, const QByteArray& text) {
+        const QDeadlineTimer patience(ANSWER_LIMIT_MS);
+        while (!server.heard.contains(text) && !patience.hasExpired()) {
+            QEventLoop glance;
+            QTimer::singleShot(GLANCE_MS, &glance, &QEventLoop::quit);
+            glance.exec();
+        }
+        return server.heard.contains(text);
     }
 
     void finish() {

@@ -1,7 +1,11 @@
 #include "tests/tools/DriveProgram.h"
 
+#include "model/ids/GameFuncType.h"
+#include "net/MallMessages.h"
+#include "sandbox/base/Call.h"
+#include "sandbox/base/World.h"
+
 #include <QImage>
-#include <QTcpServer>
 
 namespace brisko {
 namespace {
@@ -9,11 +13,7 @@ namespace {
 TEST_F(DriveProgram, SignsInAndFindsTheAccountAgainInItsDataFolder) {
     server.addPlayer("drake", "德雷克");
     start();
-    waitFor("LoginScene");
-    const QJsonArray bounds = shown("name", "accountViewBtn")["bounds"].toArray();
-    run({QString("tap %1 %2").arg(bounds[0].toInt() + 20).arg(bounds[1].toInt() + 20), "wait 100", "tap nameInput",
-         "type drake", "tap passInput", QString("type ") + test::TestSandbox::password, "key enter"});
-    waitFor("MainLayer");
+    signIn("drake");
     run({"drag 500 800 100 800", "shot " + work.filePath("a shot.png")});
     EXPECT_FALSE(shown("text", "德雷克").isEmpty());
     EXPECT_EQ(QImage(work.filePath("a shot.png")).size(), QSize(640, 960));
@@ -35,12 +35,28 @@ TEST_F(DriveProgram, RefusesWhatItCannotDoAndGoesOn) {
 }
 
 TEST_F(DriveProgram, EndsWithoutALeakWhileAServerHoldsItsRequest) {
-    QTcpServer silent; // Takes the connection, and never answers.
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const test::CannedServer silent("", "never"); // Takes the connection, and never answers.
     useOperatorHost("http://127.0.0.1:" + QString::number(silent.serverPort()));
     start();
     run({"wait 100"});
+    EXPECT_TRUE(hears(silent, "GET /ios/kivara/settings.xml HTTP/1.1")) << silent.heard.toStdString();
     finish(); // Its leak check fails the program if the request was not freed.
+}
+
+TEST_F(DriveProgram, EndsWithoutALeakWhileAServerHoldsAPicture) {
+    const test::CannedServer silent("", "never");
+    server.edit([&](sandbox::World& world) {
+        world.switches.resourceUrl = "http://127.0.0.1:" + QString::number(silent.serverPort()) + '/';
+        world.routes.clicks[GameFuncType::MALL] = {[](sandbox::Call& call) {
+            call.send(GC_MALL_ITEM_LIST, {share(MallItemInfo{1, "朗姆酒", "", 101, 100, "held", 2, 10, 10})});
+        }};
+    });
+    server.addPlayer("drake", "德雷克");
+    start();
+    signIn("drake");
+    run({"tap 商城", "wait 500", "tap 道具", "wait 500"});
+    EXPECT_TRUE(hears(silent, "/item/small/held.png HTTP/1.1")) << silent.heard.toStdString();
+    finish();
 }
 
 } // namespace

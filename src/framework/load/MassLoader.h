@@ -17,8 +17,8 @@ class MassLoader;
 struct MassLoaderInfo {
     QString url;
     QString id;
-    /// Set when the record is handed over, and keeps its batch alive.
-    Ref<MassLoader> link;
+    /// Set when the record is handed over. The batch keeps its records, so this does not keep the batch alive.
+    Weak<MassLoader> link;
     qint64 bytesLoaded = 0;
     /// 0 while unknown.
     qint64 bytesTotal = 0;
@@ -26,8 +26,8 @@ struct MassLoaderInfo {
     int priority = 10;
 };
 
-/// A batch of files to fetch side by side. It completes once all have arrived or failed, keeps itself alive until
-/// then, and can be used again.
+/// A batch of files to fetch side by side. It completes once all have arrived or failed, and can be used again. Its
+/// records that wait or are fetched keep it alive until then; dropped with them, as at exit, it goes too.
 class MassLoader : public Object {
 public:
     explicit MassLoader(bool automaticStart = true) : automaticStart_(automaticStart) {}

@@ -6,7 +6,8 @@
 namespace brisko {
 
 void MassLoaderManager::start(Record record) {
-    queue_.push_back(std::move(record));
+    const Ref<MassLoader> batch = record->link.get();
+    queue_.push_back({std::move(record), batch});
     fillSlots();
 }
 
@@ -18,18 +19,19 @@ void MassLoaderManager::fillSlots() {
     }
 }
 
-void MassLoaderManager::fetch(const Record& record) {
-    const auto done = [this, record](const FetchResult& result) {
-        runGuarded([&] { result.ok() ? record->link->ok(*record, result.bytes) : record->link->failed(*record); });
+void MassLoaderManager::fetch(const Job& job) {
+    const auto done = [this, job](const FetchResult& result) {
+        runGuarded([&] { result.ok() ? job.batch->ok(*job.record, result.bytes) : job.batch->failed(*job.record); });
         ++idleSlots_;
         fillSlots();
     };
-    const auto progress = [record](qint64 loaded, qint64 total) {
+    const auto progress = [record = job.record](qint64 loaded, qint64 total) {
         record->bytesLoaded = loaded;
         record->bytesTotal = total;
-        record->link->schedule();
+        if (const MassLoader* batch = record->link)
+            batch->schedule();
     };
-    fetchResource(record->url, {this, done}, {this, progress});
+    fetchResource(job.record->url, {this, done}, {this, progress});
 }
 
 } // namespace brisko

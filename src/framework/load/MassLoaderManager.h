@@ -17,10 +17,16 @@ public:
     void start(Record record);
 
 private:
-    void fillSlots();
-    void fetch(const Record& record);
+    /// A record with its batch, which it keeps alive while it waits and while it is fetched.
+    struct Job {
+        Record record;
+        Ref<MassLoader> batch;
+    };
 
-    std::deque<Record> queue_;
+    void fillSlots();
+    void fetch(const Job& job);
+
+    std::deque<Job> queue_;
     int idleSlots_ = max;
 };
 

@@ -26,16 +26,16 @@ bool DownloadQueue::canDownload() {
 
 void DownloadQueue::enqueue(DownloadItem item) {
     queue_.push_back(std::move(item));
-    if (self_)
+    if (busy_)
         return;
-    self_ = this;
+    busy_ = true;
     next();
 }
 
 void DownloadQueue::restart(const std::vector<DownloadItem>& items) {
     ++generation_;
     queue_.assign(items.begin(), items.end());
-    self_ = this;
+    busy_ = true;
     next();
 }
 
@@ -48,7 +48,7 @@ bool DownloadQueue::notify(const std::function<void()>& call) {
 void DownloadQueue::next() {
     const Ref<Object> alive = this;
     if (queue_.empty()) {
-        self_ = nullptr;
+        busy_ = false;
         return onIdle();
     }
     const DownloadItem item = std::move(queue_.front());
@@ -59,7 +59,7 @@ void DownloadQueue::next() {
 void DownloadQueue::download(const DownloadItem& item, const Callback<void(const Bytes&)>& done) {
     const QString url = resourceUrl() + item.fromUrl;
     downloadLog().debug(url);
-    const auto answered = [this, done, generation = generation_](const HttpResponse& response) {
+    const auto answered = [this, alive = Ref(this), done, generation = generation_](const HttpResponse& response) {
         downloadLog().debug(response.ok() ? "Success" : "IO Error");
         if (generation == generation_)
             done(response.ok() ? Bytes(response.body) : std::nullopt);

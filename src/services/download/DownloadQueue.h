@@ -11,7 +11,8 @@ namespace brisko {
 
 class File;
 
-/// What the downloaders share: a queue that is worked through one item at a time and keeps itself alive meanwhile.
+/// What the downloaders share: a queue that is worked through one item at a time. The read or download that it waits
+/// for keeps it alive, so that when the network drops that download, as at exit, the queue and its items go too.
 class DownloadQueue : public Object {
 public:
     /// False without a resource address, and while this version is under store review.
@@ -29,7 +30,7 @@ protected:
     /// Ends the current item and begins the next.
     void next();
 
-    /// Must lead to exactly one next().
+    /// Must lead to exactly one next(). What it waits for holds the queue.
     virtual void begin(const DownloadItem& item) = 0;
     virtual void onIdle() {}
 
@@ -42,8 +43,7 @@ protected:
 
 private:
     std::deque<DownloadItem> queue_;
-    /// Set while busy.
-    Ref<Object> self_;
+    bool busy_ = false;
     int generation_ = 0;
 };
 

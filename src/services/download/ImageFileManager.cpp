@@ -12,7 +12,7 @@ void ImageFileManager::begin(const DownloadItem& item) {
     if (!target.isValid())
         return next();
     if (target.exists())
-        target.readAsync({this, [=, this](const Bytes& bytes) { useStored(item, target, bytes); }});
+        target.readAsync({this, [=, this, alive = Ref(this)](const Bytes& bytes) { useStored(item, target, bytes); }});
     else
         useStored(item, target, std::nullopt);
 }

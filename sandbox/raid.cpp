@@ -21,16 +21,23 @@ namespace {
 
 /// Stands for the player among the ids of invented players.
 constexpr int self = 0;
-constexpr std::array ordinaryModels{9006, 9002, 9003};
+constexpr std::array ordinaryModels{9006, 9009, 9003};
 constexpr int awakenedModel = 9005;
 constexpr int topLevel = 10;
 constexpr qint64 stayMs = 2 * 60 * 60'000;
 constexpr std::size_t mostBosses = 12;
 constexpr int goldPerLevel = 1000;
 
-/// A boss is made to last this many ordinary attacks of the lineup that meets it.
-constexpr int blowsToKill = 5;
-constexpr int blowsToKillAwakened = 8;
+/// A boss's life grows with its level, whoever meets it. A newcomer's lineup strikes for some 11 000 (`blowOf`), so
+/// that a boss of the first level falls to five of its blows, one of the top level to some twenty, and the awakened
+/// form, which lasts half as long again, to some thirty.
+constexpr int healthAtFirstLevel = 50'000;
+constexpr int healthPerLevel = 20'000;
+
+int maxHealthOf(int level, bool awakened) {
+    const int health = healthAtFirstLevel + healthPerLevel * (level - 1);
+    return awakened ? health * 3 / 2 : health;
+}
 
 struct Attack {
     int cost;
@@ -90,7 +97,7 @@ struct Raids {
 
     /// Ends every reference to the others.
     Boss& add(Call& call, int modelId, int level, int finder) {
-        const int health = blowOf(call) * (modelId == awakenedModel ? blowsToKillAwakened : blowsToKill);
+        const int health = maxHealthOf(level, modelId == awakenedModel);
         if (bosses.size() == mostBosses)
             bosses.pop_back();
         return *bosses.insert(bosses.begin(), {++lastId, modelId, level, finder, call.world.now(), health, health});

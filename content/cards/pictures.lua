@@ -80,6 +80,7 @@ local PLATES = {
     [9006] = monster(monsters.shark, "dusk"),
     [9007] = monster(monsters.anglerfish, "night"),
     [9008] = monster(monsters.pufferfish, "tropic"),
+    [9009] = monster(monsters.ray, "aurora"),
 }
 
 for _, card in ipairs(rows("cards")) do

@@ -201,4 +201,39 @@ function monsters.pufferfish()
     }
 end
 
+--- A horned devil ray leaping from the sea, with lightning along its wings.
+function monsters.ray()
+    local skin, spark, charge, foam = "#33407c", "#fff08a", "#7fe8ff", "#e6f6ff"
+    local function bolt(points, width)
+        return fx({ glow = { alpha(charge, 0.8), width * 1.6, 0, 0, 2 } },
+            path({ "M", points[1], points[2], "L", unpack(points, 3) },
+                pen(spark, width, { join = "round", cap = "round" })))
+    end
+    -- The head and the wings are placed 36 lower than written, on a short body that ends at the waterline.
+    local wing = "M0-262C16-266 30-270 40-262C90-270 146-252 190-208C146-196 102-172 82-124C72-100 68-74 68-50"
+        .. "C68-36 66-22 64-14H0Z"
+    return place({ scale = 1.08 },
+        brush.halo(0, -226, 120, charge, 0.45),
+        inked(4, limb({ 50, 20, 112, 8, 152, -30, 164, -92, 148, -140 }, 8, 1.5, lit(darken(skin, 0.3)))),
+        inked(2, polygon({ 158, -104, 180, -122, 164, -86 }, lit("#c9d6e8"))),
+        place({ y = 36 },
+            mirrored(0, inked(5, limb({ 38, -264, 58, -296, 54, -326, 36, -338, 26, -320 }, 13, 4,
+                lit(darken(skin, 0.15))))),
+            inked(20, painted(mirrored(0, path(wing, lit(skin))),
+                speckles("ray", 34, 0, -170, 140, "#ffffff22"),
+                leaf(0, -250, 0, -10, 22, 0, "#ffffff14"),
+                mirrored(0, leaf(44, -262, 190, -210, 5, 12, "#a8b8f070"),
+                    leaf(36, -226, 74, -100, 10, 10, "#0c103060"), leaf(120, -190, 186, -208, 6, -4, "#0c103040"),
+                    bolt({ 48, -236, 86, -224, 80, -210, 128, -226, 122, -212, 174, -212 }, 4),
+                    bolt({ 60, -186, 92, -184, 86, -170, 120, -182 }, 3)))),
+            inked(6, path("M-42-266Q0-282 42-266Q30-236 0-232Q-30-236-42-266Z",
+                radial("#d8fdff", "#2a9ed8 0.35", "#0a1030 0.8"))),
+            bolt({ -16, -256, -4, -262, 2, -252, 16, -258 }, 2),
+            mirrored(0, glare(58, -246, 14, spark), brush.sparkle(190, -208, 12, charge))),
+        mirrored(0, times(4, function(i)
+            local x, y = 54 + i * 24, -6 - i * 10 + (i == 4 and 22 or 0)
+            return { leaf(50 + i * 8, 18, x, y, 5, -3, foam), circle(x + 8, y - 10, 3 + i % 2, foam) }
+        end)))
+end
+
 return monsters

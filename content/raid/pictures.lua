@@ -59,10 +59,18 @@ art("raidAssets/life/bar.png", 16, 28, rect(0, 0, 16, 28, blood))
 art("raidAssets/smallLife/track.png", 456, 32, rect(0.5, 0.5, 455, 31, { "#06121f", stroke = C.brass, width = 1, r = 3 }))
 art("raidAssets/smallLife/bar.png", 16, 28, rect(0, 0, 16, 28, blood))
 
-for name, look in pairs { fighting = { "kraken", C.red }, won = { "trophy", C.green }, lost = { "wave", C.slate } } do
-    art("raidAssets/state/" .. name .. ".png", 140, 140, kit.medallion(70, 70, 62, darken(look[2], 0.2)),
+-- The fight's state, beside the boss's name: nothing in them may look like a creature.
+local function clash(x, y)
+    return { kit.glow(x, y, 26, "#ffc850"), fx({ glow = { "#ffe9a0", 3 } }, star(x, y, 17, 3.5, 8, "#fffbe8")),
+        each({ { -22, -14, 3 }, { 21, -17, 2.5 }, { -15, 16, 2 }, { 24, 9, 2 } }, function(fleck)
+            return circle(x + fleck[1], y + fleck[2], fleck[3], "#fff3c4")
+        end) }
+end
+for name, look in pairs { fighting = { kit.icon("swords", 70, 73, 92), clash(70, 70), C.red },
+    won = { kit.icon("trophy", 70, 70, 84), false, C.green }, lost = { kit.icon("wave", 70, 70, 84), false, C.slate } } do
+    art("raidAssets/state/" .. name .. ".png", 140, 140, kit.medallion(70, 70, 62, darken(look[3], 0.2)),
         within(circle(70, 70, 53, "#000"), kit.rays(70, 70, 70, "#ffffff50", 12)),
-        kit.ropeRing(70, 70, 63, 8), kit.icon(look[1], 70, 70, 84))
+        kit.ropeRing(70, 70, 63, 8), look[1], look[2])
 end
 
 banner("raidAssets/awakening", { "强", "敌", "觉", "醒" }, "#4a1c78", "#ff6a3c", "flame")

@@ -124,9 +124,11 @@ TEST_F(Raids, AFriendsBossIsWornDownAndItsRewardsLeadBackToTheList) {
     EXPECT_THAT(sent(CG_POWER_ENEMY_ATTACK), ElementsAre(std::tuple(FRIENDS_BOSS)));
     EXPECT_LT(find("lifebar").width(), before);
 
-    tap("allattbt");
-    finishBattle();
-    EXPECT_THAT(sent(CG_POWER_ENEMY_WHOLE_ATTACK), ElementsAre(std::tuple(FRIENDS_BOSS)));
+    for (int attack = 0; attack < 2; ++attack) { // A boss of the third level outlasts the first.
+        tap("allattbt");
+        finishBattle();
+    }
+    EXPECT_THAT(sent(CG_POWER_ENEMY_WHOLE_ATTACK), ElementsAre(std::tuple(FRIENDS_BOSS), std::tuple(FRIENDS_BOSS)));
     takeCards(2);
     wait();
     EXPECT_EQ(textOf("RaidBossItemRender#0 > state"), "已击败");
@@ -168,6 +170,41 @@ TEST_F(Raids, AnOwnBossAwakensAfterItsRewards) {
     EXPECT_FALSE(shows("juexing"));
     EXPECT_EQ(sent(CG_POWER_ENEMY_PANEL).back(), std::tuple(5, ViewType::RAID));
     EXPECT_EQ(textOf("bossname"), "深渊海妖");
+}
+
+TEST_F(Raids, AHigherLevelHasMoreLifeAndEveryBossFallsToAFewTensOfBlows) {
+    constexpr int A_FEW_TENS = 40;
+    killOwnBoss();
+    takeCards(2);
+    waitFor("juexing > word4");
+    wait();
+    const auto life = [] {
+        const QStringList figures = textOf("bosslife").split('/');
+        return std::pair(figures.at(0).toInt(), figures.at(1).toInt());
+    };
+    const int awakenedLife = life().second;
+    tap("attbt");
+    fightToResult();
+    tap("btnOK");
+    const int blow = awakenedLife - life().first;
+    ASSERT_GT(blow, 0);
+
+    tap("backbt");
+    std::map<int, int> lifeByLevel; // Of the ordinary bosses; the top level is MAX.
+    for (int row = 0; row < count("RaidBossItemRender"); ++row) {
+        tap(QString("RaidBossItemRender#%1").arg(row));
+        const auto [current, most] = life();
+        EXPECT_LE(current, most) << row;
+        const QString level = textOf("bosslv").section(' ', 1);
+        if (frame().contains("战斗boss框"))
+            lifeByLevel[level == "MAX" ? MOST : level.toInt()] = most;
+        tap("backbt");
+    }
+    ASSERT_EQ(lifeByLevel.size(), 4u) << "the levels 1, 2, 3 and MAX";
+    for (auto lower = lifeByLevel.begin(), higher = std::next(lower); higher != lifeByLevel.end(); ++lower, ++higher)
+        EXPECT_LT(lower->second, higher->second) << "level " << lower->first << " and " << higher->first;
+    EXPECT_LE((lifeByLevel.rbegin()->second + blow - 1) / blow, A_FEW_TENS);
+    EXPECT_LE((awakenedLife + blow - 1) / blow, A_FEW_TENS);
 }
 
 TEST_F(Raids, LeavingDuringTheAwakeningEndsIt) {

@@ -3,6 +3,7 @@
 #include "components/busy/ResourceLoadingView.h"
 #include "framework/load/ResourceManager.h"
 #include "framework/load/ResourcePathMap.h"
+#include "services/ResourcePath.h"
 #include "services/download/FileManager.h"
 
 namespace brisko {
@@ -14,7 +15,7 @@ void DownloadImage::onLoadcomplete(const LoadResult& result) {
 }
 
 void DownloadImage::onLoadFailed(const QString& address) {
-    if (address == source().text() && FileManager::canDownload()) {
+    if (address == source().text() && address != ResourcePath::refusedAddress && FileManager::canDownload()) {
         const QString path = ResourcePathMap::getPath(address);
         ResourceLoadingView::downloadImage(
             {.fromUrl = path, .toPath = path, .onComplete = {this, &DownloadImage::onDownloaded}, .id = address});

@@ -7,6 +7,10 @@
 #include "model/config/GameConfig.h"
 #include "services/cache/FileManager.h"
 
+#include <QUrl>
+
+#include <algorithm>
+
 namespace brisko {
 namespace {
 
@@ -34,10 +38,15 @@ QString preferCachedCopy(const QString& path, QString address) {
     return address;
 }
 
+/// Whether a segment of a name climbs up a folder, also where a web address would decode it first.
+bool climbs(const QString& segment) {
+    return QUrl::fromPercentEncoding(segment.toUtf8()) == u"..";
+}
+
 /// The names of pictures, sounds, libraries, clips and scripts come from the server, and one that climbs out of its
 /// folder or starts at the root is refused.
 bool leavesItsFolder(const QString& name) {
-    return name.startsWith('/') || name.split('/').contains(u"..");
+    return name.startsWith('/') || std::ranges::any_of(name.split('/'), climbs);
 }
 
 bool refused(const QString& name) {

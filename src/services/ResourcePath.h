@@ -30,8 +30,8 @@ public:
     /// Resource versions by path stem. A version other than "0" is appended to the address.
     static inline QHash<QString, QString> versions;
     /// What the path of a picture, sound, library, clip or script is, with a line in the log, when its name climbs out
-    /// of its folder with ".." or starts at the root. It is the root folder, where no file of the client lies: nothing
-    /// is read, fetched or kept, and an image shows its default picture.
+    /// of its folder with "..", also written with "%2e", or starts at the root. It is the root folder, where no file of
+    /// the client lies: nothing is read, fetched or kept, and an image shows its default picture.
     static inline const QString refusedAddress = "/";
 
     /// Takes the configuration's remote resource base, which the descrambling mode puts before its addresses.

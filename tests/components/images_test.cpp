@@ -151,6 +151,7 @@ TEST_F(ImageTest, APictureNamedOutsideItsFolderShowsTheDefaultAndIsNotFetched) {
     EXPECT_EQ(colorAt(), DEFAULT);
     EXPECT_EQ(colorAt(101), DEFAULT);
     EXPECT_TRUE(warnings.mention("leads out of its folder"));
+    EXPECT_FALSE(warnings.mention("Security Error")) << "no download was queued for the refused address";
 }
 
 TEST_F(ImageTest, AHiddenScreenGivesUpOnlyItsOwnPicturesAndGetsThemBack) {

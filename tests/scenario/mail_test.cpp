@@ -137,11 +137,13 @@ TEST_F(Mail, AParameterNamesThePictureOrThereIsNone) {
         {Operation::PICK_UP_ITEM, R"({"smallIcon":{}})", nullptr},
         {Operation::PICK_UP_ITEM, R"({"smallIcon":true})", nullptr},
         {Operation::PICK_UP_ITEM, R"({"smallIcon":"../../card/small/1001"})", nullptr},
+        {Operation::PICK_UP_ITEM, R"({"smallIcon":"%2e%2e/%2E%2E/card/small/1001"})", nullptr},
     };
+    expectWarning("leads out of its folder");
     List<MessageEntity> mails;
     for (const auto& each : cases)
         mails.push_back(mail(each.operation, each.parameter));
-    serveMail(mails, 9);
+    serveMail(mails, int(std::size(cases)));
     open();
 
     for (int row = 0; const auto& each : cases) {

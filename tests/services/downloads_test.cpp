@@ -93,6 +93,34 @@ TEST_F(DownloadsTest, APictureIsDownloadedOnceAndFailuresLeaveNothingBehind) {
     EXPECT_EQ(filesIn(Folders::current().storage), QStringList{"card/1.png"});
 }
 
+TEST_F(DownloadsTest, AFileIsFetchedUnderTheNameThatItIsKeptUnder) {
+    const std::pair<QString, QString> names[] = {
+        // The name, and where the server would look if the address were decoded before it is sent.
+        {"card/%2e/1.png", "/card/1.png"},
+        {"card/%2E%2e%2F1.png", "/card/../1.png"},
+        {"card/%252e%252e/1.png", "/card/%2e%2e/1.png"},
+        {"card/1.png?v=2", "/card/1.png"},
+        {"card/#1.png", "/card/"},
+        {"卡/舰 1.png", {}},
+    };
+    QStringList kept;
+    QStringList fetched;
+    for (const auto& [name, decoded] : names) {
+        if (!decoded.isEmpty())
+            host(decoded, test::pictureFile(5, 5));
+        host('/' + name, picture);
+        kept << name;
+        fetched << '/' + name;
+    }
+    downloadAll(make<ImageFileManager>(), kept);
+
+    EXPECT_EQ(sandbox.journal().paths, fetched);
+    kept.sort();
+    EXPECT_EQ(filesIn(Folders::current().storage), kept);
+    for (const QString& name : kept)
+        EXPECT_TRUE(File::inStorage(name).read() == picture) << name.toStdString();
+}
+
 TEST_F(DownloadsTest, AStoredCopyThatWentBadIsReplaced) {
     putInStorage("a.png", picture.left(40));
     host("/a.png", picture);

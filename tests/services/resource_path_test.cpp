@@ -1,6 +1,7 @@
 #include "framework/load/ResourceMode.h"
 #include "framework/load/ResourcePathMap.h"
 #include "model/config/GameConfig.h"
+#include "model/config/IOSSettingsModelLocator.h"
 #include "platform/core/Watchable.h"
 #include "platform/io/File.h"
 #include "platform/io/Folders.h"
@@ -8,9 +9,13 @@
 #include "services/ResourcePath.h"
 #include "services/cache/FileManager.h"
 #include "services/cache/ResourceUpdater.h"
+#include "services/download/ImageFileManager.h"
+#include "tests/support/Packages.h"
 #include "tests/support/TemporaryDevice.h"
 #include "tests/support/Warnings.h"
+#include "tests/support/sandbox/TestSandbox.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -63,21 +68,42 @@ TEST_F(ResourcePathTest, ACachedCopyWinsOverTheBundle) {
 
 TEST_F(ResourcePathTest, ANameThatLeavesItsFolderIsRefusedAndReachesNothing) {
     const test::Warnings warnings;
+    test::TestSandbox operator_;
+    IOSSettingsModelLocator::getInstance().operator_ = share(OperatorInfo{.resourceUrl = operator_.host() + '/'});
     const std::pair<QString, QString> refused[] = {
-        // The address, and the bundle's file that its path leads to.
+        // The address, and the file that its path leads to in the bundle and at the operator.
         {ResourcePath::getSmallCard("a/../../../../../tmp/x"), "tmp/x.png"},
         {ResourcePath::getBigCard("/tmp/x"), "resource/cartoon/card/big/tmp/x.jpg"},
         {ResourcePath::getSoundPath("../x.mp3"), "resource/public/x.mp3"},
         {ResourcePath::getAssetsArtLibPath("../../lua/a"), "resource/lua/a.artLib"},
         {ResourcePath::getBattleAnim(".."), "resource/public/battlt.clip"},
         {ResourcePath::getLuaPath("../../x.lua"), "x.lua"},
+        // A web address decodes these into "..".
+        {ResourcePath::getSmallCard(QString("%2e%2e/").repeated(6) + "tmp/x"), "tmp/x.png"},
+        {ResourcePath::getBigBagItemPath(".%2E/%2E./x"), "resource/cartoon/x.jpg"},
+        {ResourcePath::getSoundPath("%2E%2e/x.mp3"), "resource/public/x.mp3"},
+        {ResourcePath::getAssetsArtLibPath("a/%2e%2e/%2e%2e/%2e%2e/lua/a"), "resource/lua/a.artLib"},
+        {ResourcePath::getBattleAnim("%2e./%2e%2E/x"), "resource/public/x.clip"},
+        {ResourcePath::getLuaPath("%2e%2e/%2e%2e/x.lua"), "x.lua"},
     };
+    const QByteArray planted = test::pictureFile(1, 1);
+    const Ref<ImageFileManager> downloader = make<ImageFileManager>();
+    int delivered = 0;
     for (const auto& [address, reached] : refused) {
-        device.addToBundle(reached, "x");
+        device.addToBundle(reached, planted);
+        operator_.edit([&](sandbox::World& world) { world.switches.replacedPaths['/' + reached] = planted; });
         EXPECT_FALSE(File::at(address).exists()) << reached.toStdString();
+        // As a picture that is missing is fetched.
+        const QString path = ResourcePathMap::getPath(address);
+        downloader->addQueue({path, path, {downloader, [&] { ++delivered; }}});
+        MainLoop::settle();
     }
+    EXPECT_EQ(operator_.journal().paths, QStringList());
+    EXPECT_TRUE(QDir(Folders::current().storage).isEmpty());
+    EXPECT_EQ(delivered, 0);
     EXPECT_EQ(warnings.lines.filter("leads out of its folder").size(), std::size(refused));
     EXPECT_EQ(ResourcePath::getSoundPath("a..b/..c.mp3"), "resource/public/sound/a..b/..c.mp3");
+    EXPECT_EQ(ResourcePath::getSoundPath("%2e/%2e%2e%2e/%252e%252e"), "resource/public/sound/%2e/%2e%2e%2e/%252e%252e");
 }
 
 TEST_F(ResourcePathTest, TheCacheReachesNothingOutsideItsFolder) {

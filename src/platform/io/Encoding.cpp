@@ -6,6 +6,10 @@ QString encodeURIComponent(const QString& value) {
     return QString::fromLatin1(value.toUtf8().toPercentEncoding("!*'()"));
 }
 
+QString encodeURIPath(const QString& path) {
+    return QString::fromLatin1(path.toUtf8().toPercentEncoding("!*'()/"));
+}
+
 QString encodeURI(const QString& address) {
     return QString::fromLatin1(address.toUtf8().toPercentEncoding("!*'();,/?:@&=+$#"));
 }

@@ -9,7 +9,8 @@ namespace brisko {
 
 /// A file to fetch from the operator's resource address.
 struct DownloadItem {
-    /// Relative to the resource address.
+    /// A path relative to the resource address. Each of its characters is part of a name, "%", "?" and "#" too, as
+    /// in a path of the storage folder.
     QString fromUrl;
     /// Relative to the storage folder.
     QString toPath;

@@ -4,6 +4,7 @@
 #include "model/config/IOSAccountModelLocator.h"
 #include "model/config/IOSSettingsModelLocator.h"
 #include "platform/core/Diagnostics.h"
+#include "platform/io/Encoding.h"
 #include "platform/io/File.h"
 #include "platform/net/HttpClient.h"
 
@@ -57,7 +58,7 @@ void DownloadQueue::next() {
 }
 
 void DownloadQueue::download(const DownloadItem& item, const Callback<void(const Bytes&)>& done) {
-    const QString url = resourceUrl() + item.fromUrl;
+    const QString url = resourceUrl() + encodeURIPath(item.fromUrl);
     downloadLog().debug(url);
     const auto answered = [this, alive = Ref(this), done, generation = generation_](const HttpResponse& response) {
         downloadLog().debug(response.ok() ? "Success" : "IO Error");

@@ -36,6 +36,8 @@ void LaunchScripts::gather(const QStringList& items) {
             continue;
         }
         const QString path = ResourcePath::getLuaPath(item);
+        if (path == ResourcePath::refusedAddress)
+            continue;
         if (AutoFileManager::haveDownloadToLocal(path))
             stored_.push_back({.url = path, .id = item, .index = position});
         else

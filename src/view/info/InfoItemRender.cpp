@@ -27,7 +27,10 @@ InfoLayer& messageBox() {
 ImageSource enclosedPicture(const MessageEntity& mail, QString (*addressOf)(const ResourceId&)) {
     const QJsonValue icon = Json::parse(mail.parameter).toObject().value("smallIcon");
     const QString id = icon.isDouble() ? icon.toVariant().toString() : icon.toString();
-    return id.isEmpty() || id.contains("..") ? ImageSource() : addressOf(id);
+    if (id.isEmpty())
+        return {};
+    const QString address = addressOf(id);
+    return address == ResourcePath::refusedAddress ? ImageSource() : address;
 }
 
 Label* addTitle(Group* layout, const char* name) {

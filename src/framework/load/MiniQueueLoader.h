@@ -52,8 +52,8 @@ struct QueueCallbacks {
     Callback<void(const QueueItem&, const QString& message)> onItemFailed;
 };
 
-/// Fetches and decodes a list of files strictly one after another. A failure never stops the queue. The loader keeps
-/// itself alive while it runs.
+/// Fetches and decodes a list of files strictly one after another. A failure never stops the queue. The fetch in flight
+/// keeps the loader alive.
 class MiniQueueLoader : public Object {
 public:
     /// Takes the first item before it returns. A queue that is still running is abandoned.

@@ -6,7 +6,7 @@ namespace brisko {
 
 class MassLoader;
 
-/// Fetches several addresses at once and then decodes them all. It keeps itself alive while it runs.
+/// Fetches several addresses at once and then decodes them all. The fetches in flight keep it alive.
 class QueueLoader : public Object {
 public:
     void add(const QString& url, const QString& id);

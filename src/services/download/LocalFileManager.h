@@ -21,7 +21,7 @@ struct StorageItem {
     int index = 0;
 };
 
-/// Loads files from the storage folder one after another, and keeps itself alive meanwhile. A file that cannot be
+/// Loads files from the storage folder one after another; the read in flight keeps it alive. A file that cannot be
 /// decoded or fails its digest is deleted, so that it is downloaded anew.
 class LocalFileManager : public Object {
 public:

@@ -124,7 +124,7 @@ TEST_F(Raids, AFriendsBossIsWornDownAndItsRewardsLeadBackToTheList) {
     EXPECT_THAT(sent(CG_POWER_ENEMY_ATTACK), ElementsAre(std::tuple(FRIENDS_BOSS)));
     EXPECT_LT(find("lifebar").width(), before);
 
-    for (int attack = 0; attack < 2; ++attack) { // A boss of the third level outlasts the first.
+    for (int attack = 0; attack < 2; ++attack) { // A boss of the third level outlasts one full attack.
         tap("allattbt");
         finishBattle();
     }

@@ -49,7 +49,7 @@ protected:
     void TearDown() override {
         for (QDirIterator files(device.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
             const QString file = files.next();
-            EXPECT_FALSE(file.contains(QString('/') + Mischief::STRAY_NAME)) << file.toStdString();
+            EXPECT_FALSE(leadsOut(file)) << file.toStdString();
         }
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
@@ -57,6 +57,16 @@ protected:
         std::printf("%d bodies, %ld MB at most\n", hostile.bodiesSent(), usage.ru_maxrss / 1024);
         std::printf("Reached: %s\n", qPrintable(monkey.reached().join(' ')));
         Scenario::TearDown();
+    }
+
+    /// Whether the file was kept where a path-like name leads. A spoilt byte can turn such a name into a plain one,
+    /// which is rightly kept below the stored resources; but a climb lands outside them, and an absolute name kept as
+    /// if it were plain still spells the whole forbidden path.
+    bool leadsOut(const QString& file) const {
+        const QString stray = QString('/') + Mischief::STRAY_NAME;
+        if (!file.contains(stray))
+            return false;
+        return !file.startsWith(Folders::current().storage + "/resource/") || file.contains(device.path() + stray);
     }
 
     /// Lets up to `longest` pass, and sometimes paints.

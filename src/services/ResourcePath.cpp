@@ -40,6 +40,8 @@ QString preferCachedCopy(const QString& path, QString address) {
 
 /// Whether a segment of a name climbs up a folder, also where a web address would decode it first.
 bool climbs(const QString& segment) {
+    if (!segment.contains('%'))
+        return segment == u"..";
     return QUrl::fromPercentEncoding(segment.toUtf8()) == u"..";
 }
 

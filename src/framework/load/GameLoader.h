@@ -4,7 +4,7 @@
 
 namespace brisko {
 
-/// Fetches and decodes one address at a time. The fetches in flight keep it alive.
+/// Fetches and decodes one address at a time. Its fetches and decodings in flight keep it alive.
 class GameLoader : public Object {
 public:
     void add(const QString& url, const QString& id);

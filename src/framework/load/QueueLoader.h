@@ -6,7 +6,8 @@ namespace brisko {
 
 class MassLoader;
 
-/// Fetches several addresses at once and then decodes them all. The fetches in flight keep it alive.
+/// Fetches several addresses at once and then decodes them all. The fetches, and then the decoding, in flight keep it
+/// alive.
 class QueueLoader : public Object {
 public:
     void add(const QString& url, const QString& id);

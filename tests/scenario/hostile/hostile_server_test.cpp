@@ -17,6 +17,7 @@
 #include "tests/scenario/randomPlay/Monkey.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <sys/resource.h>
 
 namespace brisko::test {
@@ -60,13 +61,17 @@ protected:
     }
 
     /// Whether the file was kept where a path-like name leads. A spoilt byte can turn such a name into a plain one,
-    /// which is rightly kept below the stored resources; but a climb lands outside them, and an absolute name kept as
-    /// if it were plain still spells the whole forbidden path.
+    /// which is rightly kept below the stored resources: the absolute name less its leading slash, or a climb whose
+    /// ".." lost a dot, so that the folder it names holds one. A climb lands in the client's own folders, whose names
+    /// hold no dot, or outside the stored resources; an absolute name kept as if it were plain spells the whole path.
     bool leadsOut(const QString& file) const {
         const QString stray = QString('/') + Mischief::STRAY_NAME;
         if (!file.contains(stray))
             return false;
-        return !file.startsWith(Folders::current().storage + "/resource/") || file.contains(device.path() + stray);
+        const QString forbidden = device.path() + stray;
+        if (!file.startsWith(Folders::current().storage + "/resource/") || file.contains(forbidden))
+            return true;
+        return !file.contains(forbidden.mid(1)) && !QFileInfo(file).dir().dirName().contains('.');
     }
 
     /// Lets up to `longest` pass, and sometimes paints.
